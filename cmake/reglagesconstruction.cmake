@@ -1,0 +1,12 @@
+# One interface target carries the build settings; every library, test and tool links it.
+add_library(quendral_reglages INTERFACE)
+target_compile_features(quendral_reglages INTERFACE cxx_std_17)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  target_compile_options(quendral_reglages INTERFACE
+    -Wall -Wextra -pedantic -Wold-style-cast -Woverloaded-virtual -Wnon-virtual-dtor)
+endif()
+target_compile_definitions(quendral_reglages INTERFACE
+  QT_NO_CONTEXTLESS_CONNECT
+  QT_DISABLE_DEPRECATED_BEFORE=0x060000
+  QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_URL_CAST_FROM_STRING)

@@ -1,0 +1,26 @@
+#include "core/navigation.h"
+
+namespace {
+
+class NavigationMuette final : public Navigation {
+public:
+    void ouvrir(int) override {}
+    void fermer(int) override {}
+    bool estOuvert(int) const override { return false; }
+    void titre(const QString &) override {}
+};
+
+NavigationMuette muette;
+Navigation *active = &muette;
+
+} // namespace
+
+Navigation &navigation()
+{
+    return *active;
+}
+
+void installerNavigation(Navigation *n)
+{
+    active = n ? n : &muette;
+}

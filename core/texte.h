@@ -1,0 +1,46 @@
+#pragma once
+// The one conversion point between the data files' bytes (Windows-1252, CR LF
+// line ends, integers with a sign position) and the program's text.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace texte {
+
+// Windows-1252 bytes to text. Every byte maps to one character and back; the five
+// bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the
+// control characters of the same number, so nothing is lost.
+QString depuisAnsi(const QByteArray &octets);
+
+// Text to Windows-1252 bytes. A character the code page cannot hold becomes "?".
+QByteArray versAnsi(const QString &texte);
+
+// True when every character of the text exists in Windows-1252.
+bool representable(const QString &texte);
+
+// The line end of every data file and of multi-line messages: CR LF.
+inline constexpr char finligne[] = "\r\n";
+
+// An integer in the files' format: a sign position (a blank or "-"), the digits,
+// one trailing blank. 1 gives " 1 ", -1 gives "-1 ", 12632064 gives " 12632064 ".
+QByteArray entierSigne(qint64 valeur);
+
+// The same for text shown to the user: a number inserted in a message carries its
+// sign position (" 5"), without the trailing blank.
+QString nombreMessage(qint64 valeur);
+
+// Reads a decimal integer as the data files write it: blanks around it are skipped,
+// a leading "-" or "+" is allowed. False when there is no digit or anything follows
+// the number other than blanks.
+bool lireEntier(const QByteArray &champ, qint64 &valeur);
+
+// Splits a text at CR LF (a lone CR or LF also ends a line). A last line without
+// its end is kept; a final line end does not make an empty last line.
+QList<QByteArray> lignes(const QByteArray &octets);
+
+// Folds the accented capitals of the program's comparisons to plain capitals
+// ("ÀÂÉÈÊÎÔÙÛÇ" to "AAEEEIOUUC").
+QString replierAccents(const QString &texte);
+
+} // namespace texte
