@@ -1,0 +1,518 @@
+#include "session/ecrans/feuille1.h"
+
+#include "core/dossier.h"
+#include "core/etatsession.h"
+#include "core/fichiereleve.h"
+#include "core/messages.h"
+#include "core/navigation.h"
+#include "session/identification.h"
+#include "session/sequenceur.h"
+#include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/mdi1.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString arial = QStringLiteral("Arial");
+
+// A frame of the card: red, with its caption in yellow-brown.
+QGroupBox *cadre(QWidget *parent, const QString &nom, const QString &legende)
+{
+    auto *c = new QGroupBox(legende, parent);
+    c->setObjectName(nom);
+    c->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: #ff0000; border: 2px solid #800000;"
+                                    " margin-top: %2px; }"
+                                    "QGroupBox#%1::title { color: #c0c000; subcontrol-origin: margin;"
+                                    " left: %3px; }")
+                         .arg(nom)
+                         .arg(pixels(150))
+                         .arg(pixels(120)));
+    c->setFont(policeEcran(arial, 9, true));
+    c->hide();
+    return c;
+}
+
+QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, double points)
+{
+    auto *e = new QLabel(texte, parent);
+    e->setObjectName(nom);
+    e->setFont(policeEcran(arial, points, true));
+    return e;
+}
+
+QPushButton *bouton(QWidget *parent, const QString &nom, const QString &texte, double points)
+{
+    auto *b = new QPushButton(texte, parent);
+    b->setObjectName(nom);
+    b->setFont(policeEcran(arial, points, true));
+    return b;
+}
+
+} // namespace
+
+Feuille1::Feuille1(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Feuille1"));
+    etatsession &s = session();
+    s.ecrancourant = ecran::identification;
+    echelonner(this);
+    fond(this, 0xFFFF80);
+    setFont(policeDesign(arial, 9, true));
+    construire();
+    if (MDI1 *m = MDI1::instance())
+        m->titre(QStringLiteral("QUENDRAL"));
+    regleMenus();
+    s.bilaneleve = true;
+    QTimer::singleShot(0, this, [this] { m_eleve[0]->setFocus(); });
+}
+
+void Feuille1::construire()
+{
+    m_forme1 = new QFrame(this);
+    m_forme1->setObjectName(QStringLiteral("Forme1"));
+    m_forme1->setStyleSheet(QStringLiteral("QFrame#Forme1 { background-color: #c0c0c0; border: %1px solid black;"
+                                           " border-radius: %2px; }")
+                                .arg(std::max(1, pixels(45)))
+                                .arg(pixels(300)));
+    placer(m_forme1, 1920, 600, 5655, 3855);
+
+    m_etiquette2[3] = etiquette(this, QStringLiteral("etiquette2_3"), QStringLiteral("Fiche d'identification"), 12);
+    placer(m_etiquette2[3], 3600, 840, 3000, 400);
+    m_etiquette2[0] = etiquette(this, QStringLiteral("etiquette2_0"),
+                                QStringLiteral("Le numéro de ton groupe : (un nombre entre 0 et 99)"), 9.75);
+    m_etiquette2[0]->setWordWrap(true);
+    placer(m_etiquette2[0], 2040, 1440, 2772, 492);
+    m_etiquette2[2] = etiquette(this, QStringLiteral("etiquette2_2"), QStringLiteral("Ton prénom :"), 9);
+    m_etiquette2[2]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    placer(m_etiquette2[2], 2160, 2160, 1440, 300);
+    m_etiquette2[1] = etiquette(this, QStringLiteral("etiquette2_1"), QStringLiteral("Ton nom :"), 9);
+    m_etiquette2[1]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    placer(m_etiquette2[1], 2400, 2760, 1200, 300);
+
+    const double geometrie[3][4] = {{4920, 1480, 495, 360}, {3720, 2070, 3615, 360}, {3720, 2680, 3615, 360}};
+    const int longueurs[3] = {2, 24, 24};
+    for (int i = 0; i < 3; ++i) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("élève_%1").arg(i));
+        e->setMaxLength(longueurs[i]);
+        e->setFont(policeEcran(arial, 9, true));
+        placer(e, geometrie[i][0], geometrie[i][1], geometrie[i][2], geometrie[i][3]);
+        e->installEventFilter(this);
+        m_eleve[static_cast<size_t>(i)] = e;
+    }
+    fond(m_eleve[0], 0xC0C0C0);
+    m_eleve[0]->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
+
+    m_commande1 = bouton(this, QStringLiteral("Commande1"), QStringLiteral("&OK"), 12);
+    placer(m_commande1, 3480, 3600, 855, 495);
+    m_commande1->setDefault(true);
+    m_commande1->setEnabled(false);
+    connect(m_commande1, &QPushButton::clicked, this, &Feuille1::identifier);
+    m_commande2 = bouton(this, QStringLiteral("Commande2"), QStringLiteral("&Corriger"), 12);
+    placer(m_commande2, 4800, 3600, 1335, 495);
+    connect(m_commande2, &QPushButton::clicked, this, [this] {
+        m_commande1->setEnabled(false);
+        m_eleve[0]->setFocus();
+    });
+
+    m_etiquette4 = new QLabel(this);
+    m_etiquette4->setObjectName(QStringLiteral("Etiquette4"));
+    m_etiquette4->setFont(policeEcran(arial, 9, true));
+    m_etiquette4->setAlignment(Qt::AlignCenter);
+    m_etiquette4->setWordWrap(true);
+    m_etiquette4->setFrameShape(QFrame::Box);
+    fond(m_etiquette4, 0x0000FF);
+    encre(m_etiquette4, 0x000000);
+    m_etiquette4->hide();
+
+    m_cadre2 = cadre(this, QStringLiteral("Cadre2"), QStringLiteral("Nouvelle inscription ?"));
+    placer(m_cadre2, 120, 3000, 4815, 2535);
+    m_etiquette3_1 = etiquette(m_cadre2, QStringLiteral("Etiquette3_1"), QString(), 9);
+    m_etiquette3_1->setWordWrap(true);
+    m_etiquette3_1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    encre(m_etiquette3_1, 0xFFFFFF);
+    placer(m_etiquette3_1, 120, 480, 4575, 1335);
+    m_commande5[0] = bouton(m_cadre2, QStringLiteral("Commande5_0"), QStringLiteral("&Oui"), 9);
+    placer(m_commande5[0], 960, 1920, 975, 375);
+    m_commande5[1] = bouton(m_cadre2, QStringLiteral("Commande5_1"), QStringLiteral("&Non"), 9);
+    placer(m_commande5[1], 2880, 1920, 975, 375);
+    for (QPushButton *b : m_commande5) {
+        b->setEnabled(false);
+        b->installEventFilter(this);
+    }
+    connect(m_commande5[0], &QPushButton::clicked, this, &Feuille1::oui);
+    connect(m_commande5[1], &QPushButton::clicked, this, &Feuille1::non);
+
+    m_cadre1 = cadre(this, QStringLiteral("Cadre1"), QStringLiteral("Choix de la leçon de départ"));
+    placer(m_cadre1, 6000, 3000, 3495, 2415);
+    m_etiquette3_0 = etiquette(m_cadre1, QStringLiteral("Etiquette3_0"),
+                               QStringLiteral("Écrire le numéro de la leçon où tu vas commencer."), 9);
+    m_etiquette3_0->setWordWrap(true);
+    m_etiquette3_0->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    encre(m_etiquette3_0, 0xFFFFFF);
+    placer(m_etiquette3_0, 120, 360, 3255, 600);
+    m_texte1 = new QLineEdit(m_cadre1);
+    m_texte1->setObjectName(QStringLiteral("Texte1"));
+    m_texte1->setMaxLength(3);
+    m_texte1->setFont(policeEcran(arial, 9, true));
+    placer(m_texte1, 1500, 1080, 495, 360);
+    m_texte1->installEventFilter(this);
+    m_commande4[0] = bouton(m_cadre1, QStringLiteral("Commande4_0"), QStringLiteral("&OK"), 9);
+    placer(m_commande4[0], 480, 1800, 975, 375);
+    m_commande4[1] = bouton(m_cadre1, QStringLiteral("Commande4_1"), QStringLiteral("&Annuler"), 9);
+    placer(m_commande4[1], 2070, 1800, 975, 375);
+    for (QPushButton *b : m_commande4)
+        b->setEnabled(false);
+    connect(m_commande4[0], &QPushButton::clicked, this, &Feuille1::leconOk);
+    connect(m_commande4[1], &QPushButton::clicked, this, &Feuille1::leconAnnuler);
+
+    m_minuterie1 = new QTimer(this);
+    m_minuterie1->setObjectName(QStringLiteral("Minuterie1"));
+    m_minuterie1->setSingleShot(true);
+    m_minuterie1->setInterval(1);
+    connect(m_minuterie1, &QTimer::timeout, this, [this] {
+        m_cadre1->show();
+        m_cadre1->raise();
+        m_texte1->setFocus();
+    });
+
+    setTabOrder(m_eleve[0], m_eleve[1]);
+    setTabOrder(m_eleve[1], m_eleve[2]);
+    setTabOrder(m_eleve[2], m_commande1);
+    setTabOrder(m_commande1, m_commande2);
+}
+
+void Feuille1::regleMenus()
+{
+    MDI1 *m = MDI1::instance();
+    if (!m)
+        return;
+    const etatsession &s = session();
+    m->activerMenu(MDI1::Menu::quitte, true);
+    m->activerMenu(MDI1::Menu::redemarrer, true);
+    m->activerMenu(MDI1::Menu::quitterlogiciel, true);
+    m->activerMenu(MDI1::Menu::lecons, s.reglages.leconsaumenu);
+    m->activerMenu(MDI1::Menu::bilan, s.eleve.indexlecon != 0);
+    m->activerMenu(MDI1::Menu::couleur, false);
+    m->activerMenu(MDI1::Menu::gestionnaire, true);
+    m->activerMenu(MDI1::Menu::guide, true);
+    m->activerMenu(MDI1::Menu::aide, true);
+    m->activerMenu(MDI1::Menu::info, true);
+}
+
+void Feuille1::masquerfiche()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_commande1), static_cast<QWidget *>(m_commande2),
+                       static_cast<QWidget *>(m_forme1)})
+        w->hide();
+    for (QLabel *e : m_etiquette2)
+        e->hide();
+    for (QLineEdit *e : m_eleve) {
+        e->hide();
+        e->setEnabled(false);
+    }
+}
+
+void Feuille1::afficheravis(const QString &texte)
+{
+    // Measured in the screen's own font, which is not scaled.
+    const QFontMetrics mesure(policeDesign(arial, 9, true));
+    const double largeur = twipsDesign(mesure.horizontalAdvance(texte)) + 200;
+    m_etiquette4->setText(session().sautligne + texte + session().sautligne);
+    m_etiquette4->setFixedWidth(pixels(largeur));
+    m_etiquette4->setFixedHeight(m_etiquette4->heightForWidth(m_etiquette4->width()));
+    placer(m_etiquette4, 7700 - largeur / 2, 840);
+    m_etiquette4->show();
+    m_etiquette4->raise();
+}
+
+void Feuille1::avisorthographe()
+{
+    const QString &n = session().sautligne;
+    m_etiquette4->setText(n + QStringLiteral("Corrige le numéro du groupe") + n
+                          + QStringLiteral("ou l'orthographe de ton nom.") + n);
+    m_etiquette4->setFixedWidth(pixels(3285));
+    m_etiquette4->setFixedHeight(m_etiquette4->heightForWidth(m_etiquette4->width()));
+    placer(m_etiquette4, 6120, 840);
+    m_etiquette4->show();
+    m_etiquette4->raise();
+}
+
+bool Feuille1::verifierchamp(int i)
+{
+    if (identification::champvalide(i, m_eleve[static_cast<size_t>(i)]->text()))
+        return true;
+    afficheravis(identification::avischamp(i));
+    return false;
+}
+
+void Feuille1::champFocus(int i)
+{
+    m_cadre1->hide();
+    m_cadre2->hide();
+    m_commande2->setEnabled(true);
+    m_commande1->setDefault(true);
+    if (i == 0)
+        m_commande1->setEnabled(false);
+    else if (i == 2)
+        m_commande1->setEnabled(true);
+}
+
+// The keys of a card field; true when the key is consumed.
+bool Feuille1::toucheChamp(int i, QKeyEvent *k)
+{
+    QLineEdit *champ = m_eleve[static_cast<size_t>(i)];
+    m_etiquette4->hide();
+    if (i == 2)
+        m_commande1->setEnabled(true);
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        if (verifierchamp(i)) {
+            if (i < 2)
+                m_eleve[static_cast<size_t>(i + 1)]->setFocus();
+            else
+                m_commande1->setFocus();
+        }
+        return true;
+    case Qt::Key_Up:
+        if (i > 0)
+            m_eleve[static_cast<size_t>(i - 1)]->setFocus();
+        return true;
+    default:
+        break;
+    }
+    const QString t = k->text();
+    if (t.size() != 1 || t[0].unicode() < 32 || (k->modifiers() & Qt::ControlModifier))
+        return false; // Backspace, Tab, arrows and editing keys pass
+    const QChar c = identification::filtrer(i, t[0], champ->text().isEmpty());
+    if (!c.isNull() && (champ->hasSelectedText() || champ->text().size() < champ->maxLength()))
+        champ->insert(QString(c));
+    return true;
+}
+
+bool Feuille1::eventFilter(QObject *objet, QEvent *evenement)
+{
+    const QEvent::Type type = evenement->type();
+    for (int i = 0; i < 3; ++i) {
+        if (objet != m_eleve[static_cast<size_t>(i)])
+            continue;
+        if (type == QEvent::FocusIn)
+            champFocus(i);
+        else if (type == QEvent::KeyPress)
+            return toucheChamp(i, static_cast<QKeyEvent *>(evenement));
+        return QWidget::eventFilter(objet, evenement);
+    }
+    if (objet == m_commande5[0] || objet == m_commande5[1]) {
+        if (type == QEvent::FocusIn) {
+            m_commande5[0]->setDefault(true);
+            texteCadre2();
+        } else if (type == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(evenement);
+            if (k->key() == Qt::Key_O) {
+                oui();
+                return true;
+            }
+            if (k->key() == Qt::Key_N) {
+                non();
+                return true;
+            }
+        }
+    } else if (objet == m_texte1) {
+        if (type == QEvent::FocusIn) {
+            for (QPushButton *b : m_commande4)
+                b->setEnabled(true);
+            m_commande4[0]->setDefault(true);
+        } else if (type == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(evenement);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                m_commande4[0]->click();
+                return true;
+            }
+            const QString t = k->text();
+            if (t.size() == 1 && t[0].unicode() >= 32)
+                return !t[0].isDigit() || t[0].unicode() > '9';
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+void Feuille1::identifier()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (!verifierchamp(i)) {
+            m_eleve[static_cast<size_t>(i)]->setFocus();
+            return;
+        }
+    }
+    etatsession &s = session();
+    effacersession();
+    if (MDI1 *m = MDI1::instance())
+        m->activerMenu(MDI1::Menu::bilan, false);
+    s.eleve.prenom = m_eleve[1]->text().trimmed();
+    s.eleve.nom = m_eleve[2]->text().trimmed();
+    m_groupe = m_eleve[0]->text().trimmed();
+    const QString chemin = dossierdugroupe(s.reglages.dossiereleves, m_groupe);
+    if (!s.reglages.inscriptionrefusee && !creerdossiergroupe(chemin)) {
+        m_eleve[0]->setFocus();
+        return;
+    }
+    s.dossiergroupe = chemin + QLatin1Char('\\');
+    nomfiche();
+    lirefiche(s.fichiercourant, false);
+    if (s.coderetour == 0) {
+        confier();
+        return;
+    }
+    m_commande2->setEnabled(false);
+    if (s.coderetour == 2) {
+        message(QStringLiteral("Le fichier de cet utilisateur est abîmé."));
+        s.coderetour = 0;
+        m_eleve[0]->setFocus();
+        return;
+    }
+    inconnu();
+}
+
+bool Feuille1::creerdossiergroupe(const QString &chemin)
+{
+    const QString reel = dossier::versChemin(chemin);
+    while (!QDir().mkpath(reel)) {
+        const QString fin = dossier::surDisquette(session().reglages.dossiereleves) ? QStringLiteral("a disquette.")
+                                                                                  : QStringLiteral("e disque.");
+        if (message(QStringLiteral("Impossible d'écrire sur l") + fin, Icone::Exclamation,
+                    BoutonReessayer | BoutonAnnuler) != BoutonReessayer)
+            return false;
+    }
+    return true;
+}
+
+void Feuille1::inconnu()
+{
+    if (session().reglages.inscriptionrefusee) {
+        m_commande5[1]->hide();
+        m_commande5[0]->setText(QStringLiteral("&Continuer"));
+        placer(m_commande5[0], 1700, 1920, 1500, 375);
+        m_cadre2->setTitle(QStringLiteral("Utilisateur inconnu"));
+    }
+    texteCadre2();
+    m_cadre2->show();
+    m_cadre2->raise();
+    for (QPushButton *b : m_commande5)
+        b->setEnabled(true);
+    for (QPushButton *b : m_commande4)
+        b->setEnabled(false);
+    m_commande5[0]->setFocus();
+}
+
+void Feuille1::texteCadre2()
+{
+    const etatsession &s = session();
+    const QString &n = s.sautligne;
+    QString t = QStringLiteral("Dans le groupe ") + m_groupe + QStringLiteral(",  personne ne s'appelle ")
+                + s.eleve.prenom + QStringLiteral(" ") + s.eleve.nom + QStringLiteral(".") + n + n;
+    t += s.reglages.inscriptionrefusee ? QStringLiteral("Vérifie la fiche d'identication.")
+                                      : QStringLiteral("Est-ce une NOUVELLE inscription?");
+    m_etiquette3_1->setText(t);
+}
+
+void Feuille1::oui()
+{
+    if (session().reglages.inscriptionrefusee) {
+        non();
+        return;
+    }
+    m_cadre2->hide();
+    for (QPushButton *b : m_commande5)
+        b->setEnabled(false);
+    m_minuterie1->start();
+}
+
+void Feuille1::non()
+{
+    m_cadre2->hide();
+    for (QPushButton *b : m_commande5)
+        b->setEnabled(false);
+    avisorthographe();
+    m_eleve[0]->setFocus();
+}
+
+void Feuille1::leconAnnuler()
+{
+    m_etiquette4->hide();
+    m_cadre1->hide();
+    m_eleve[0]->setFocus();
+}
+
+void Feuille1::leconOk()
+{
+    m_etiquette4->hide();
+    bool ok = false;
+    const int lecon = m_texte1->text().toInt(&ok);
+    if (!ok || lecon < 1 || lecon > 150) {
+        afficheravis(QStringLiteral("Écris un numéro entre 1 et 150."));
+        m_texte1->setFocus();
+        return;
+    }
+    etatsession &s = session();
+    m_cadre1->hide();
+    s.eleve.couleurfond = 0xC0C000;
+    nouvellefiche(lecon);
+    s.eleve.activiteseleve = s.reglages.activitesdefaut;
+    ecrirefiche(s.fichiercourant);
+    confier();
+}
+
+// The pupil's work begins: the sequencer takes over and this screen closes.
+void Feuille1::confier()
+{
+    verrouillermenus();
+    suiteactivite();
+    etatsession &s = session();
+    const bool fini = s.coderetour == -97;
+    navigation().fermer(ecran::identification);
+    if (fini && s.ecrancourant == ecran::identification)
+        navigation().ouvrir(ecran::identification);
+}
+
+void Feuille1::verrouillermenus()
+{
+    session().aenregistrer = true;
+    if (MDI1 *m = MDI1::instance()) {
+        m->activerMenu(MDI1::Menu::gestionnaire, false);
+        m->activerMenu(MDI1::Menu::guide, false);
+        m->activerMenu(MDI1::Menu::lecons, false);
+    }
+}
+
+void Feuille1::fermerbilan()
+{
+    etatsession &s = session();
+    if (s.bilanouvert) {
+        navigation().fermer(ecran::bilan);
+        s.bilanouvert = false;
+    }
+}
+
+void Feuille1::mousePressEvent(QMouseEvent *e)
+{
+    fermerbilan();
+    QWidget::mousePressEvent(e);
+}
+
+void Feuille1::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    fermerbilan();
+    QWidget::mouseDoubleClickEvent(e);
+}

@@ -1,0 +1,85 @@
+#include "shell/ecrans/echelonner.h"
+
+#include "core/echelle.h"
+#include "core/etatsession.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+float facteur()
+{
+    return session().facteurecran;
+}
+} // namespace
+
+QRect rectEcran(double gauche, double haut, double largeur, double hauteur)
+{
+    return enPixels(gauche, haut, largeur, hauteur, facteur());
+}
+
+int pixels(double t)
+{
+    return enPixels(t, facteur());
+}
+
+double twips(double p)
+{
+    return enTwips(p, facteur());
+}
+
+double twipsDesign(double p)
+{
+    return enTwips(p, 1.0f);
+}
+
+void placer(QWidget *controle, double gauche, double haut, double largeur, double hauteur)
+{
+    controle->setGeometry(rectEcran(gauche, haut, largeur, hauteur));
+}
+
+void placer(QWidget *controle, double gauche, double haut)
+{
+    controle->move(pixels(gauche), pixels(haut));
+}
+
+QFont policeDesign(const QString &famille, double points, bool gras)
+{
+    QFont f(famille);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    f.setBold(gras);
+    return f;
+}
+
+QFont policeEcran(const QString &famille, double points, bool gras)
+{
+    return policeDesign(famille, policeEchelle(points, facteur()), gras);
+}
+
+QColor couleurBGR(qint32 bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void fond(QWidget *w, qint32 bgr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, couleurBGR(bgr));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void encre(QWidget *w, qint32 bgr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, couleurBGR(bgr));
+    p.setColor(QPalette::Text, couleurBGR(bgr));
+    p.setColor(QPalette::ButtonText, couleurBGR(bgr));
+    w->setPalette(p);
+}
+
+void echelonner(QWidget *ecran, double largeurDesign, double hauteurDesign)
+{
+    ecran->setGeometry(rectEcran(0, 0, largeurDesign, hauteurDesign));
+}

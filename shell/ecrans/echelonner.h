@@ -1,0 +1,43 @@
+#pragma once
+// The scaling rule every screen applies: positions, sizes and fonts are given in
+// design units (twips of a 640 x 480 screen at 96 dots per inch) and multiplied by
+// facteurecran.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+// A design rectangle in pixels at the session's scale.
+QRect rectEcran(double gauche, double haut, double largeur, double hauteur);
+// A design length in pixels at the session's scale.
+int pixels(double twips);
+// A pixel length back in design units.
+double twips(double pixels);
+// A pixel length measured in an unscaled font, in design units.
+double twipsDesign(double pixels);
+
+// Places a control at its design geometry.
+void placer(QWidget *controle, double gauche, double haut, double largeur, double hauteur);
+// Places a control at its design position, keeping its size.
+void placer(QWidget *controle, double gauche, double haut);
+
+// A font of the design's size in points, scaled. Sizes are set in pixels (points at
+// 96 dots per inch) so that text measures the same on every screen.
+QFont policeEcran(const QString &famille, double points, bool gras = false);
+// The same font at its design size, unscaled (the identification screen's notices
+// are measured in it).
+QFont policeDesign(const QString &famille, double points, bool gras = false);
+
+// A colour written 0x00BBGGRR.
+QColor couleurBGR(qint32 bgr);
+
+// Sets a widget's background colour (its palette, filled automatically).
+void fond(QWidget *w, qint32 bgr);
+// Sets a widget's text colour.
+void encre(QWidget *w, qint32 bgr);
+
+// A main child screen's load: its design size scaled, put at the top left of the
+// main window's inner area.
+void echelonner(QWidget *ecran, double largeurDesign = 9600, double hauteurDesign = 6645);

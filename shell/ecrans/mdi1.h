@@ -1,0 +1,83 @@
+#pragma once
+// The program's one top-level window: the menu bar, and one main screen at a time
+// filling its inner area, with the small child windows (password prompt, results
+// report) above it. It is also the navigation through which the logic opens and
+// closes screens.
+
+#include "core/navigation.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMenu;
+class motpasrep;
+
+class MDI1 final : public QMainWindow, public Navigation {
+    Q_OBJECT
+public:
+    // The menu entries that screens enable and disable.
+    enum class Menu {
+        quitte, redemarrer, quitterlogiciel, lecons, bilan, couleur, gestionnaire, info,
+        editeur, guide, aide
+    };
+
+    MDI1();
+    ~MDI1() override;
+
+    static MDI1 *instance();
+
+    void activerMenu(Menu m, bool actif);
+    bool menuActif(Menu m) const;
+
+    // Navigation.
+    void ouvrir(int numero) override;
+    void fermer(int numero) override;
+    bool estOuvert(int numero) const override;
+    void titre(const QString &texte) override;
+
+    // The screen of that number, if open.
+    QWidget *ecran(int numero) const;
+    // The inner area that holds the screens.
+    QWidget *zone() const { return m_zone; }
+    // True when a screen of that number can be built by this program.
+    static bool disponible(int numero);
+
+    // Menu handlers, callable by tests as a click on the entry would.
+    void quitter(int i);
+    void lecons();
+    void bilan();
+    void couleurs(int i);
+    void gestion(int i);
+    void exercice(int i);
+    void editeur();
+    void guide();
+    void aide();
+
+    // The colours of the menu Couleurs, 0x00BBGGRR.
+    static qint32 couleurmenu(int i);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void construireMenus();
+    void disposer();
+    void ouvrirmenu();
+    void ouvrirInvite();
+    void fermerInvite();
+    void redemarrer();
+    QWidget *creerEcran(int numero);
+
+    QWidget *m_zone = nullptr;
+    QLabel *m_rideau = nullptr; // Image1: the curtain while the chooser replaces the identification screen
+    QHash<int, QPointer<QWidget>> m_ecrans;
+    QPointer<motpasrep> m_invite;
+    QHash<Menu, QAction *> m_menus;
+    QList<QAction *> m_gestion;   // gestion(0..8)
+    QList<QAction *> m_exercice;  // exercice(0..1)
+    bool m_fermetureprogramme = false;
+};
