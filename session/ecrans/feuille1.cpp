@@ -363,12 +363,12 @@ void Feuille1::identifier()
     s.eleve.prenom = m_eleve[1]->text().trimmed();
     s.eleve.nom = m_eleve[2]->text().trimmed();
     m_groupe = m_eleve[0]->text().trimmed();
-    const QString chemin = dossierdugroupe(s.reglages.dossiereleves, m_groupe);
-    if (!s.reglages.inscriptionrefusee && !creerdossiergroupe(chemin)) {
+    const QString groupe = dossierdugroupe(s.reglages.dossiereleves, m_groupe);
+    if (!s.reglages.inscriptionrefusee && !creerdossiergroupe(groupe)) {
         m_eleve[0]->setFocus();
         return;
     }
-    s.dossiergroupe = chemin + QLatin1Char('\\');
+    s.dossiergroupe = groupe;
     nomfiche();
     lirefiche(s.fichiercourant, false);
     if (s.coderetour == 0) {

@@ -1,0 +1,286 @@
+#include "core/etatsession.h"
+#include "core/hasard.h"
+#include "investigations/enquetes.h"
+#include "problems/lecons.h"
+#include "session/sequenceur.h"
+
+#include "support/dossiertemporaire.h"
+#include "support/messagerietest.h"
+#include "support/navigationtest.h"
+
+#include <QtTest/QtTest>
+
+namespace {
+
+// A lesson file with ten complete problems.
+void ecrireleconcomplete(const DossierTemporaire &d, int lecon)
+{
+    std::array<enonce, 10> e;
+    for (int k = 0; k < 10; ++k)
+        e[static_cast<size_t>(k)] = {QStringLiteral("Luc a (de plus) %1 billes que Anne, combien en a-t-il ?").arg(k),
+                                     QStringLiteral("4 BILLES"), QStringLiteral("1/4/9/20"), QStringLiteral("b"),
+                                     QStringLiteral("2"), QStringLiteral("Anne a (en tout) 3 billes et 1 bille."),
+                                     QStringLiteral("4 BILLES")};
+    d.ecrire(QStringLiteral("LECON%1.QLV").arg(lecon), coderlecon(e));
+}
+
+QByteArray code(char enfants)
+{
+    QByteArray c(15, ' ');
+    c[0] = enfants;
+    c[1] = static_cast<char>(101);
+    c[2] = static_cast<char>(120);
+    c[5] = static_cast<char>(101);
+    return c;
+}
+
+// The catalogue entry of a lesson: its problems and investigations counts.
+void catalogue(int lecon, int problemes, int enquetes)
+{
+    QByteArray &c = session().cataloguelecons;
+    c[(lecon - 1) * 20 + 15] = static_cast<char>(32 + problemes);
+    c[(lecon - 1) * 20 + 16] = static_cast<char>(32 + enquetes);
+}
+
+void programme(const QString &lecons, const QString &activites)
+{
+    fichiereleve &e = session().eleve;
+    e.listelecons = lecons;
+    e.indexlecon = 0;
+    e.indexactivite = 0;
+    e.activiteseleve = activites;
+    e.numerodessin = 1;
+}
+
+} // namespace
+
+class TestSequenceur : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void investigationsPuisLeconSuivante();
+    void constructionsSeules();
+    void constructionsSansContenu();
+    void tempsRestantTropCourt();
+    void programmeVideDepuisIdentification();
+    void finDeProgrammeEcritLaFiche();
+    void ecranActiviteRemplace();
+    void bilanjour_data();
+    void bilanjour();
+    void titre();
+    void rendreactivite();
+
+private:
+    std::unique_ptr<DossierTemporaire> m_dossier;
+    std::unique_ptr<MessagerieTest> m_messages;
+    std::unique_ptr<NavigationTest> m_navigation;
+};
+
+void TestSequenceur::init()
+{
+    m_navigation.reset();
+    m_messages.reset();
+    m_dossier = std::make_unique<DossierTemporaire>();
+    m_messages = std::make_unique<MessagerieTest>();
+    m_navigation = std::make_unique<NavigationTest>();
+    m_dossier->ecrire(QStringLiteral("tazmir"), QByteArray(158 * 30, ' '));
+}
+
+void TestSequenceur::investigationsPuisLeconSuivante()
+{
+    ecrireleconcomplete(*m_dossier, 7);
+    ecrireleconcomplete(*m_dossier, 8);
+    QVERIFY(ecrireenquetes(7, code('f'), code('g')));
+    programme(QStringLiteral("007008"), QStringLiteral("01"));
+    session().ecrancourant = ecran::identification;
+    suiteactivite();
+    QCOMPARE(m_navigation->journal, QStringList{QStringLiteral("ouvrir 4")});
+    QCOMPARE(m_navigation->m_titre, QStringLiteral("QUENDRAL  -- Leçon 7"));
+
+    // The written problems end: the investigations of lesson 7 open.
+    session().eleve.indexactivite = 1;
+    hasard::imposer({0.5});
+    suiteactivite();
+    QCOMPARE(m_navigation->journal.mid(1), (QStringList{QStringLiteral("ouvrir 6"), QStringLiteral("fermer 4")}));
+    QCOMPARE(session().leconcourante, 7);
+    QCOMPARE(session().lotenquetes[8], code('f'));
+    QCOMPARE(m_navigation->m_titre, QStringLiteral("QUENDRAL (enquêtes de l'agent Tazmir) -- Leçon 7"));
+
+    // The investigations end: no constructions for "01", the next lesson's problems.
+    session().eleve.indexactivite = 2;
+    suiteactivite();
+    QCOMPARE(m_navigation->journal.mid(3), (QStringList{QStringLiteral("ouvrir 4"), QStringLiteral("fermer 6")}));
+    QCOMPARE(session().leconcourante, 8);
+    QCOMPARE(session().eleve.indexlecon, 1);
+    QCOMPARE(session().eleve.indexactivite, 0);
+    QCOMPARE(session().eleve.itemcourant, 7);
+}
+
+void TestSequenceur::constructionsSeules()
+{
+    programme(QStringLiteral("003004"), QStringLiteral("2"));
+    session().ecrancourant = ecran::identification;
+    suiteactivite();
+    QCOMPARE(m_navigation->journal, QStringList{QStringLiteral("ouvrir 5")});
+    QCOMPARE(session().eleve.indexactivite, 2);
+    QCOMPARE(m_navigation->m_titre, QStringLiteral("QUENDRAL (constructions géométriques) -- Leçon 3"));
+    session().eleve.indexactivite = 3;
+    suiteactivite();
+    QCOMPARE(session().leconcourante, 4);
+    QCOMPARE(m_navigation->journal.last(), QStringLiteral("ouvrir 5"));
+
+    // No drawing left: the programme ends.
+    session().eleve.indexactivite = 3;
+    session().eleve.numerodessin = 201;
+    suiteactivite();
+    QCOMPARE(m_messages->dernierTexte(), QStringLiteral("FIN DE TON PROGRAMME."));
+}
+
+void TestSequenceur::constructionsSansContenu()
+{
+    programme(QStringLiteral("005"), QStringLiteral("012"));
+    catalogue(5, 9, 1);
+    session().ecrancourant = ecran::identification;
+    suiteactivite();
+    QCOMPARE(session().coderetour, -97);
+    QVERIFY(!m_navigation->journal.contains(QStringLiteral("ouvrir 5")));
+
+    // With its ten problems in the catalogue, the same lesson has its constructions.
+    programme(QStringLiteral("005"), QStringLiteral("012"));
+    catalogue(5, 10, 0);
+    suiteactivite();
+    QCOMPARE(m_navigation->journal.last(), QStringLiteral("ouvrir 5"));
+}
+
+void TestSequenceur::tempsRestantTropCourt()
+{
+    programme(QStringLiteral("005006"), QStringLiteral("2"));
+    session().eleve.indexactivite = 2;
+    session().eleve.tempsrestant = 45;
+    session().ecrancourant = ecran::constructions;
+    suiteactivite();
+    QCOMPARE(session().leconcourante, 6);
+    QCOMPARE(session().eleve.tempsrestant, 0);
+    QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("fermer 5"), QStringLiteral("ouvrir 5")}));
+}
+
+void TestSequenceur::programmeVideDepuisIdentification()
+{
+    programme(QStringLiteral("009"), QStringLiteral("01"));
+    session().ecrancourant = ecran::identification;
+    m_navigation->m_ouverts.insert(ecran::identification);
+    suiteactivite();
+    QCOMPARE(session().coderetour, -97);
+    QCOMPARE(m_messages->boites().size(), 1);
+    QCOMPARE(m_messages->boites()[0].texte, QStringLiteral("FIN DE TON PROGRAMME."));
+    QCOMPARE(m_messages->boites()[0].icone, Icone::Aucune);
+    QCOMPARE(m_messages->boites()[0].titre, QStringLiteral("Message"));
+    QVERIFY(m_navigation->journal.isEmpty());
+}
+
+void TestSequenceur::finDeProgrammeEcritLaFiche()
+{
+    programme(QStringLiteral("009"), QStringLiteral("0"));
+    session().eleve.indexactivite = 1;
+    session().eleve.prenom = QStringLiteral("LUC");
+    session().eleve.nom = QStringLiteral("ROY");
+    session().fichiercourant = m_dossier->fichier(QStringLiteral("LUC.FKN"));
+    session().aenregistrer = true;
+    session().ecrancourant = ecran::problemes;
+    session().nombresjour = {1, 0, 0};
+    session().sommesjour = {90, 0, 0};
+    suiteactivite();
+    QVERIFY(!session().aenregistrer);
+    QVERIFY(!m_dossier->lire(QStringLiteral("LUC.FKN")).isEmpty());
+    QCOMPARE(m_messages->boites().size(), 2);
+    QCOMPARE(m_messages->boites()[1].titre, QStringLiteral("BILAN"));
+    QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("ouvrir 1"), QStringLiteral("fermer 4")}));
+    QCOMPARE(session().coderetour, 0);
+}
+
+void TestSequenceur::ecranActiviteRemplace()
+{
+    ecrireleconcomplete(*m_dossier, 2);
+    ecrireleconcomplete(*m_dossier, 3);
+    programme(QStringLiteral("002003"), QStringLiteral("0"));
+    session().eleve.indexactivite = 1;
+    session().ecrancourant = ecran::problemes;
+    suiteactivite();
+    QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("fermer 4"), QStringLiteral("ouvrir 4")}));
+    QCOMPARE(session().leconcourante, 3);
+}
+
+void TestSequenceur::bilanjour_data()
+{
+    QTest::addColumn<QList<int>>("nombres");
+    QTest::addColumn<QList<int>>("sommes");
+    QTest::addColumn<int>("ponderation");
+    QTest::addColumn<QString>("activites");
+    QTest::addColumn<QString>("texte");
+    const QString n = QStringLiteral("\r\n");
+    QTest::newRow("pondération 1") << QList<int>{2, 1, 0} << QList<int>{170, 50, 0} << 1 << QStringLiteral("01")
+                                   << QStringLiteral("Aujourd'hui, tu as terminé 3 activités.") + n + n
+                                          + QStringLiteral("Tu as obtenu 80 sur 100.");
+    QTest::newRow("constructions seules, moyenne") << QList<int>{0, 0, 1} << QList<int>{0, 0, 70} << 0
+                                                   << QStringLiteral("012")
+                                                   << QStringLiteral("Aujourd'hui, tu as terminé 1 activité.") + n + n
+                                                          + QStringLiteral("Tu as obtenu 70 sur 100.");
+    QTest::newRow("constructions comptées seules") << QList<int>{0, 0, 2} << QList<int>{0, 0, 130} << 1
+                                                   << QStringLiteral("2")
+                                                   << QStringLiteral("Aujourd'hui, tu as terminé 2 activités.") + n + n
+                                                          + QStringLiteral("Tu as obtenu 65 sur 100.");
+    QTest::newRow("tout à zéro") << QList<int>{2, 0, 0} << QList<int>{0, 0, 0} << 1 << QStringLiteral("0") << QString();
+    QTest::newRow("rien") << QList<int>{0, 0, 0} << QList<int>{0, 0, 0} << 1 << QStringLiteral("0") << QString();
+}
+
+void TestSequenceur::bilanjour()
+{
+    QFETCH(QList<int>, nombres);
+    QFETCH(QList<int>, sommes);
+    QFETCH(int, ponderation);
+    QFETCH(QString, activites);
+    QFETCH(QString, texte);
+    etatsession &s = session();
+    s.nombresjour = {nombres[0], nombres[1], nombres[2]};
+    s.sommesjour = {sommes[0], sommes[1], sommes[2]};
+    s.reglages.ponderation = ponderation;
+    s.eleve.activiteseleve = activites;
+    ::bilanjour();
+    if (texte.isEmpty()) {
+        QVERIFY(m_messages->boites().isEmpty());
+        return;
+    }
+    QCOMPARE(m_messages->boites().size(), 1);
+    QCOMPARE(m_messages->boites()[0].texte, texte);
+    QCOMPARE(m_messages->boites()[0].titre, QStringLiteral("BILAN"));
+    QCOMPARE(m_messages->boites()[0].icone, Icone::Exclamation);
+    QCOMPARE(s.nombresjour, (std::array<int, 3>{0, 0, 0}));
+    QCOMPARE(s.sommesjour[0], sommes[0]);
+}
+
+void TestSequenceur::titre()
+{
+    QCOMPARE(textetitre(QString(), 12), QStringLiteral("QUENDRAL  -- Leçon 12"));
+    QCOMPARE(textetitre(QStringLiteral("(constructions géométriques)"), 150),
+             QStringLiteral("QUENDRAL (constructions géométriques) -- Leçon 150"));
+}
+
+void TestSequenceur::rendreactivite()
+{
+    etatsession &s = session();
+    s.eleve.resultatsecrits = QByteArray(150, '0');
+    s.leconcourante = 12;
+    s.eleve.indexactivite = 0;
+    ::rendreactivite(0, 97, 75);
+    QCOMPARE(static_cast<int>(static_cast<unsigned char>(s.eleve.resultatsecrits[11])), 147);
+    QCOMPARE(s.sommesjour[0], 75);
+    QCOMPARE(s.nombresjour[0], 1);
+    QCOMPARE(s.eleve.indexactivite, 1);
+    // An activity that cannot go on moves on without a result.
+    ::rendreactivite(2, -1, 0);
+    QCOMPARE(s.eleve.indexactivite, 3);
+    QCOMPARE(s.nombresjour[2], 0);
+}
+
+QTEST_GUILESS_MAIN(TestSequenceur)
+#include "tst_sequenceur.moc"
