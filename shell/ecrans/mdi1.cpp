@@ -1,11 +1,13 @@
 #include "shell/ecrans/mdi1.h"
 
 
+#include "core/demarrage.h"
 #include "core/echelle.h"
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/messages.h"
 
+#include "management/ecrans/parametre.h"
 #include "session/ecrans/feuille1.h"
 #include "session/sequenceur.h"
 #include "shell/accesmenus.h"
@@ -48,6 +50,7 @@ QWidget *MDI1::creerEcran(int numero)
 {
     switch (numero) {
     case ecran::identification: return new Feuille1(m_zone);
+    case ecran::parametres: return new parametre(m_zone);
 
     default: return nullptr;
     }
@@ -276,7 +279,7 @@ void MDI1::closeEvent(QCloseEvent *e)
 {
     if (!m_fermetureprogramme) {
         m_fermetureprogramme = true;
-        /*terminer*/
+        terminer();
         QTimer::singleShot(0, qApp, &QApplication::quit);
     }
     e->accept();
@@ -308,6 +311,7 @@ void MDI1::redemarrer()
     const bool maximisee = isMaximized();
     auto *nouvelle = new MDI1;
     nouvelle->setAttribute(Qt::WA_DeleteOnClose);
+    nouvelle->setGeometry(geometry());
     if (maximisee)
         nouvelle->showMaximized();
     else

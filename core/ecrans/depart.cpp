@@ -1,0 +1,254 @@
+#include "core/ecrans/depart.h"
+
+#include "core/affichage.h"
+#include "core/demarrage.h"
+#include "core/echelle.h"
+#include "core/etatsession.h"
+#include "core/hasard.h"
+#include "core/messages.h"
+#include "core/navigation.h"
+#include "core/parametres.h"
+#include "problems/lecons.h"
+#include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/mdi1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+const QString arial = QStringLiteral("Arial");
+
+// Places a splash control at its design geometry, shifted right by o pixels.
+void placerDecale(QWidget *w, double x, double y, double l, double h, int o)
+{
+    QRect r = rectEcran(x, y, l, h);
+    r.translate(o, 0);
+    w->setGeometry(r);
+}
+
+} // namespace
+
+depart::depart(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("depart"));
+    setWindowTitle(QStringLiteral("QUENDRAL"));
+    fond(this, 0xFFFFFF);
+    m_dessin1 = new QLabel(this);
+    m_dessin1->setObjectName(QStringLiteral("Dessin1"));
+    m_dessin1->setScaledContents(true);
+    m_etiquette5 = new QLabel(QStringLiteral("Quendral"), this);
+    m_etiquette5->setObjectName(QStringLiteral("Etiquette5"));
+    m_etiquette5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_etiquette5->setAttribute(Qt::WA_TranslucentBackground);
+    m_forme1 = new QFrame(this);
+    m_forme1->setObjectName(QStringLiteral("Forme1"));
+    m_forme1->hide();
+    m_etiquette1 = new QLabel(this);
+    m_etiquette1->setObjectName(QStringLiteral("Etiquette1"));
+    m_etiquette1->setWordWrap(true);
+    m_etiquette1->setAttribute(Qt::WA_TranslucentBackground);
+    m_etiquette1->hide();
+    m_commande1 = new QPushButton(QStringLiteral("&Continuer"), this);
+    m_commande1->setObjectName(QStringLiteral("Commande1"));
+    m_commande1->hide();
+    connect(m_commande1, &QPushButton::clicked, this, &depart::continuer);
+    m_minuterie1 = new QTimer(this);
+    m_minuterie1->setObjectName(QStringLiteral("Minuterie1"));
+    connect(m_minuterie1, &QTimer::timeout, this, &depart::tic);
+    premiereMoitie();
+}
+
+void depart::premiereMoitie()
+{
+    etatsession &s = session();
+    hasard::semerHorloge();
+    initialiserdossier();
+    QSize ecranpx(640, 480);
+    int t = 15;
+    if (const QScreen *e = QGuiApplication::primaryScreen()) {
+        ecranpx = e->geometry().size();
+        t = twipsParPixel(e->logicalDotsPerInch());
+    }
+    Facteurs f = calculerfacteur(ecranpx.width(), ecranpx.height(), t);
+    s.facteurecran = f.facteurecran;
+    s.rapportpixels = f.rapportpixels;
+    s.largeurinitiale = ecranpx.width();
+    s.hauteurinitiale = ecranpx.height();
+    if (s.largeurinitiale > 640 && s.rapportpixels == 1.0f) {
+        changerecran(640, 480);
+        if (s.affichagechange) {
+            s.facteurecran = 1.0f;
+            ecranpx = QSize(640, 480);
+        }
+    }
+
+    // The splash: its controls keep their places relative to the picture, which is
+    // centred on the screen.
+    const float fe = s.facteurecran;
+    const int o = static_cast<int>(arrondi((ecranpx.width() - enPixels(10200, fe)) / 2.0 - enPixels(-300, fe)));
+    placerDecale(m_dessin1, -300, -24, 10200, 7000, o);
+    QPixmap affiche(m_dessin1->size().expandedTo(QSize(1, 1)));
+    {
+        QPainter p(&affiche);
+        dessinerAffiche(p, affiche.rect());
+    }
+    m_dessin1->setPixmap(affiche);
+    placerDecale(m_etiquette5, 0, 1620, 9615, 1995, o);
+    m_etiquette5->setFont(policeEcran(arial, 39, true));
+    encre(m_etiquette5, 0x00FFFF);
+    placerDecale(m_forme1, 2280, 3480, 5052, 2208, o);
+    m_forme1->setStyleSheet(QStringLiteral("QFrame#Forme1 { background-color: #c0c0c0; border: 1px solid #606060;"
+                                           " border-radius: %1px; }")
+                                .arg(pixels(240)));
+    placerDecale(m_etiquette1, 2400, 3720, 4572, 1332, o);
+    m_etiquette1->setFont(policeEcran(arial, 9, true));
+    placerDecale(m_commande1, 4200, 5100, 1335, 375, o);
+    m_commande1->setFont(policeEcran(arial, 9, true));
+
+    s.cheminacces = s.dossierdonnees + QStringLiteral("motpasse");
+    const QString manquant = verifierfichiersdonnees();
+    if (!manquant.isEmpty()) {
+        m_echec = true;
+        message(QStringLiteral("Le fichier «") + QDir::toNativeSeparators(manquant)
+                + QStringLiteral("» est absent ou défectueux."));
+        terminer();
+        return;
+    }
+    lireacces();
+    lirecatalogue();
+    m_minuterie1->setInterval(1);
+    m_minuterie1->start();
+}
+
+void depart::tic()
+{
+    if (++m_tics == 1) {
+        m_minuterie1->setInterval(m_attente);
+        return;
+    }
+    m_minuterie1->stop();
+    etatsession &s = session();
+    if (lireparametresdemarrage()) {
+        ouvrirPrincipale(ecran::identification);
+        return;
+    }
+    // First run: the options must be chosen.
+    s.modeecran = -99;
+    s.reglages.dossiereleves = QDir::toNativeSeparators(QDir::currentPath() + QLatin1Char('/'));
+    m_forme1->show();
+    m_etiquette1->setText(QStringLiteral("Comme vous utilisez QUENDRAL pour la première fois, nous allons vous "
+                                         "demander de définir certaines options du logiciel.")
+                          + s.sautligne + s.sautligne + QStringLiteral("Vous pourrez toujours modifier ces choix."));
+    m_etiquette1->show();
+    m_etiquette1->raise();
+    m_commande1->show();
+    m_commande1->raise();
+    m_commande1->setDefault(true);
+    m_commande1->setFocus();
+}
+
+void depart::continuer()
+{
+    ouvrirPrincipale(ecran::parametres);
+}
+
+void depart::ouvrirPrincipale(int premierecran)
+{
+    m_dessin1->clear();
+    auto *principale = new MDI1;
+    principale->setAttribute(Qt::WA_DeleteOnClose);
+    if (const QScreen *e = QGuiApplication::primaryScreen())
+        principale->setGeometry(e->availableGeometry());
+    principale->showMaximized();
+    principale->ouvrir(premierecran);
+    m_fini = true;
+    close();
+    emit termine();
+}
+
+void depart::closeEvent(QCloseEvent *e)
+{
+    // Closed by the user before the program went on: the end of the program.
+    if (!m_fini && !m_echec) {
+        m_fini = true;
+        terminer();
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+    e->accept();
+}
+
+void depart::dessinerAffiche(QPainter &p, const QRect &zone)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const double l = zone.width();
+    const double h = zone.height();
+    QLinearGradient ciel(0, 0, 0, h);
+    ciel.setColorAt(0, QColor(20, 40, 110));
+    ciel.setColorAt(0.6, QColor(40, 110, 170));
+    ciel.setColorAt(1, QColor(90, 170, 120));
+    p.fillRect(zone, ciel);
+
+    // The dotted board of the constructions.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 70));
+    const double pas = l / 24.0;
+    for (double x = pas / 2; x < l; x += pas)
+        for (double y = h * 0.62; y < h; y += pas)
+            p.drawEllipse(QPointF(x, y), l / 500.0 + 1, l / 500.0 + 1);
+
+    // Figures drawn with the turtle: a house, a star, a staircase.
+    QPen trait(QColor(255, 230, 120), std::max(2.0, l / 300.0));
+    trait.setJoinStyle(Qt::RoundJoin);
+    p.setPen(trait);
+    p.setBrush(Qt::NoBrush);
+    const QPointF maison[] = {{l * 0.08, h * 0.92}, {l * 0.08, h * 0.74}, {l * 0.15, h * 0.64},
+                              {l * 0.22, h * 0.74}, {l * 0.22, h * 0.92}, {l * 0.08, h * 0.92}};
+    p.drawPolyline(maison, 6);
+    QPolygonF etoile;
+    for (int i = 0; i < 10; ++i) {
+        const double r = (i % 2 ? 0.035 : 0.08) * l;
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        etoile << QPointF(l * 0.85 + r * std::cos(a), h * 0.78 + r * std::sin(a));
+    }
+    p.drawPolygon(etoile);
+    QPolygonF escalier;
+    for (int i = 0; i < 5; ++i)
+        escalier << QPointF(l * (0.40 + 0.04 * i), h * (0.94 - 0.05 * i))
+                 << QPointF(l * (0.40 + 0.04 * i), h * (0.89 - 0.05 * i));
+    p.drawPolyline(escalier);
+
+    // Numbers and operators floating in the sky.
+    const char *signes[] = {"7", "+", "12", "÷", "3", "×", "25", "=", "%", "8", "−", "100"};
+    QFont police(arial);
+    for (int i = 0; i < 12; ++i) {
+        police.setPixelSize(static_cast<int>(h * (0.05 + 0.02 * (i % 3))));
+        police.setBold(true);
+        p.setFont(police);
+        p.setPen(QColor(255, 255, 255, 60 + 12 * (i % 5)));
+        const double x = l * (0.05 + 0.08 * i);
+        const double y = h * (0.12 + 0.07 * ((i * 5) % 6));
+        p.drawText(QPointF(x, y), QString::fromUtf8(signes[i]));
+    }
+
+    // The detective's magnifying glass.
+    QPen loupe(QColor(250, 250, 250), std::max(3.0, l / 150.0));
+    p.setPen(loupe);
+    const QPointF centre(l * 0.80, h * 0.20);
+    const double rayon = l * 0.06;
+    p.drawEllipse(centre, rayon, rayon);
+    p.drawLine(centre + QPointF(rayon * 0.7, rayon * 0.7), centre + QPointF(rayon * 1.8, rayon * 1.8));
+}
