@@ -142,7 +142,10 @@ void parametre::construire()
             m_groupes[static_cast<size_t>(q + 1)]->addButton(o, k);
         }
     }
+    // option1(3) is not used: the weights are 0 to 2, the yes/no pairs 4 to 9.
     for (size_t i = 0; i < m_option1.size(); ++i) {
+        if (!m_option1[i])
+            continue;
         m_option1[i]->setObjectName(QStringLiteral("option1_%1").arg(i));
         m_option1[i]->setFont(policeEcran(arial, 9, false));
         m_option1[i]->installEventFilter(this);
@@ -150,14 +153,14 @@ void parametre::construire()
     for (QCheckBox *c : m_coche1)
         c->setFont(policeEcran(arial, 9, false));
 
-    auto *fichiers = cadre(this, QStringLiteral("Cadre_5"), QStringLiteral("Le dossier des fichiers"), 120, 5160, 9360, 780);
+    auto *fichiers = cadre(this, QStringLiteral("Cadre_5"), QStringLiteral("Le dossier des fichiers"), 120, 5160, 9360, 840);
     question(fichiers, QStringLiteral("Etiquette1_5"),
-             QStringLiteral("Les fichiers des élèves sont sauvegardés dans le dossier suivant :"), 120, 280, 4800, 300);
+             QStringLiteral("Les fichiers des élèves sont sauvegardés dans le dossier suivant :"), 120, 250, 4700, 520);
     m_texte1 = new QLineEdit(fichiers);
     m_texte1->setObjectName(QStringLiteral("Texte1"));
     m_texte1->setMaxLength(80);
     m_texte1->setFont(policeEcran(arial, 9, true));
-    placer(m_texte1, 4920, 240, 4320, 360);
+    placer(m_texte1, 4920, 320, 4320, 360);
     m_texte1->installEventFilter(this);
 
     const QString legendes[2] = {QStringLiteral("&Enregistrer ces paramètres"), QStringLiteral("&Annuler les modifications")};

@@ -30,7 +30,7 @@ private:
     QRadioButton *choisie(int groupe) const;
 
     QLabel *m_etiquette2 = nullptr;
-    std::array<QRadioButton *, 10> m_option1{};
+    std::array<QRadioButton *, 10> m_option1{}; // option1(3) stays empty
     std::array<QButtonGroup *, 4> m_groupes{}; // weights, choice of activities, lesson menu, registration
     std::array<QCheckBox *, 4> m_coche1{};
     QLineEdit *m_texte1 = nullptr;

@@ -1,0 +1,258 @@
+#include "core/etatsession.h"
+#include "core/fichiereleve.h"
+#include "problems/lecons.h"
+#include "session/ecrans/feuille1.h"
+
+#include "support/dossiertemporaire.h"
+#include "support/messagerietest.h"
+#include "support/navigationtest.h"
+#include "support/clavier.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QtTest>
+
+namespace {
+
+void ecrireleconcomplete(const DossierTemporaire &d, int lecon)
+{
+    std::array<enonce, 10> e;
+    for (auto &p : e)
+        p = {QStringLiteral("Luc a (de plus) 3 billes que Anne, combien en a-t-il ?"), QStringLiteral("4 BILLES"),
+             QStringLiteral("1/4/9/20"), QStringLiteral("b"), QStringLiteral("2"),
+             QStringLiteral("Anne a (en tout) 3 billes et 1 bille."), QStringLiteral("4 BILLES")};
+    d.ecrire(QStringLiteral("LECON%1.QLV").arg(lecon), coderlecon(e));
+}
+
+} // namespace
+
+class TestFeuille1 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void filtreDesNoms_data();
+    void filtreDesNoms();
+    void champsTropCourts();
+    void entreeDeChampEnChamp();
+    void inscriptionRefusee();
+    void nouvelleInscription();
+    void eleveConnuSansProgramme();
+    void groupeSeptEgalZeroSept();
+    void fichierAbime();
+
+private:
+    QLineEdit *champ(int i) { return m_ecran->findChild<QLineEdit *>(QStringLiteral("élève_%1").arg(i)); }
+    QLabel *avis() { return m_ecran->findChild<QLabel *>(QStringLiteral("Etiquette4")); }
+    template <typename T> T *controle(const QString &nom) { return m_ecran->findChild<T *>(nom); }
+    void remplir(const QString &groupe, const QString &prenom, const QString &nom);
+
+    std::unique_ptr<DossierTemporaire> m_dossier;
+    std::unique_ptr<MessagerieTest> m_messages;
+    std::unique_ptr<NavigationTest> m_navigation;
+    std::unique_ptr<Feuille1> m_ecran;
+};
+
+void TestFeuille1::init()
+{
+    m_dossier = std::make_unique<DossierTemporaire>();
+    m_messages = std::make_unique<MessagerieTest>();
+    m_navigation = std::make_unique<NavigationTest>();
+    m_dossier->ecrire(QStringLiteral("tazmir"), QByteArray(158 * 30, ' '));
+    session().reglages.dossiereleves = m_dossier->chemin() + QStringLiteral("eleves/");
+    session().ecrancourant = 0;
+    m_ecran = std::make_unique<Feuille1>(nullptr);
+    m_ecran->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_ecran.get()));
+    m_ecran->activateWindow();
+    QTRY_VERIFY(champ(0)->hasFocus());
+    QCOMPARE(session().ecrancourant, 1);
+}
+
+void TestFeuille1::cleanup()
+{
+    m_ecran.reset();
+    m_navigation.reset();
+    m_messages.reset();
+    m_dossier.reset();
+}
+
+void TestFeuille1::remplir(const QString &groupe, const QString &prenom, const QString &nom)
+{
+    champ(0)->setFocus();
+    QTest::keyClicks(champ(0), groupe);
+    QTest::keyClick(champ(0), Qt::Key_Return);
+    taper(champ(1), prenom);
+    QTest::keyClick(champ(1), Qt::Key_Return);
+    taper(champ(2), nom);
+    QTest::keyClick(champ(2), Qt::Key_Return);
+}
+
+void TestFeuille1::filtreDesNoms_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("garde");
+    QTest::newRow("é devient É") << 1 << QStringLiteral("é") << QStringLiteral("É");
+    QTest::newRow("ë refusé") << 1 << QStringLiteral("ë") << QString();
+    QTest::newRow("blanc en tête refusé") << 2 << QStringLiteral(" a b") << QStringLiteral("A B");
+    QTest::newRow("D'ARC-2") << 2 << QStringLiteral("d'arc-2") << QStringLiteral("D'ARC-2");
+    QTest::newRow("ponctuation refusée") << 1 << QStringLiteral("l#u;c") << QStringLiteral("LUC");
+    QTest::newRow("groupe chiffres") << 0 << QStringLiteral("a1b2c3") << QStringLiteral("12");
+    QTest::newRow("prénom de 24") << 1 << QString(30, QLatin1Char('x')) << QString(24, QLatin1Char('X'));
+}
+
+void TestFeuille1::filtreDesNoms()
+{
+    QFETCH(int, i);
+    QFETCH(QString, tape);
+    QFETCH(QString, garde);
+    champ(i)->setFocus();
+    taper(champ(i), tape);
+    QCOMPARE(champ(i)->text(), garde);
+}
+
+void TestFeuille1::champsTropCourts()
+{
+    QTest::keyClick(champ(0), Qt::Key_Return);
+    QVERIFY(champ(0)->hasFocus());
+    QVERIFY(avis()->isVisible());
+    QCOMPARE(avis()->text(), QStringLiteral("\r\nÉcris le numéro de ton groupe.\r\n"));
+    QTest::keyClicks(champ(0), QStringLiteral("5"));
+    QVERIFY(!avis()->isVisible());
+    QTest::keyClick(champ(0), Qt::Key_Return);
+    QVERIFY(champ(1)->hasFocus());
+    QTest::keyClicks(champ(1), QStringLiteral("a"));
+    QTest::keyClick(champ(1), Qt::Key_Down);
+    QVERIFY(champ(1)->hasFocus());
+    QCOMPARE(avis()->text(), QStringLiteral("\r\nÉcris ton prénom.\r\n"));
+    // The notice is centred on the design point 7700.
+    const QRect r = avis()->geometry();
+    QVERIFY(qAbs(r.center().x() - 7700 * session().facteurecran / 15) <= 2);
+    QTest::keyClick(champ(1), Qt::Key_Up);
+    QVERIFY(champ(0)->hasFocus());
+    QVERIFY(!controle<QPushButton>(QStringLiteral("Commande1"))->isEnabled());
+}
+
+void TestFeuille1::entreeDeChampEnChamp()
+{
+    remplir(QStringLiteral("3"), QStringLiteral("Luc"), QStringLiteral("Roy"));
+    auto *ok = controle<QPushButton>(QStringLiteral("Commande1"));
+    QVERIFY(ok->hasFocus());
+    QVERIFY(ok->isEnabled());
+    QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
+    QTest::keyClick(ok, Qt::Key_Return);
+    // An unknown pupil: the frame asks whether this is a new registration.
+    QTRY_VERIFY(controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
+    QCOMPARE(controle<QLabel>(QStringLiteral("Etiquette3_1"))->text(),
+             QStringLiteral("Dans le groupe 3,  personne ne s'appelle LUC ROY.\r\n\r\nEst-ce une NOUVELLE inscription?"));
+    QVERIFY(QDir(m_dossier->chemin() + QStringLiteral("eleves/QUEND03")).exists());
+    // N: no, the spelling notice and back to the group.
+    QTest::keyClick(controle<QPushButton>(QStringLiteral("Commande5_0")), Qt::Key_N);
+    QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
+    QVERIFY(avis()->text().contains(QStringLiteral("Corrige le numéro du groupe")));
+    QVERIFY(champ(0)->hasFocus());
+}
+
+void TestFeuille1::inscriptionRefusee()
+{
+    session().reglages.inscriptionrefusee = true;
+    remplir(QStringLiteral("4"), QStringLiteral("Ana"), QStringLiteral("Roy"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    auto *cadre2 = controle<QGroupBox>(QStringLiteral("Cadre2"));
+    QVERIFY(cadre2->isVisible());
+    QCOMPARE(cadre2->title(), QStringLiteral("Utilisateur inconnu"));
+    QVERIFY(!controle<QPushButton>(QStringLiteral("Commande5_1"))->isVisible());
+    auto *continuer = controle<QPushButton>(QStringLiteral("Commande5_0"));
+    QCOMPARE(continuer->text(), QStringLiteral("&Continuer"));
+    QVERIFY(controle<QLabel>(QStringLiteral("Etiquette3_1"))->text().endsWith(QStringLiteral("Vérifie la fiche d'identication.")));
+    QVERIFY(!QDir(m_dossier->chemin() + QStringLiteral("eleves/QUEND04")).exists());
+    // O is no "yes" here: the spelling notice.
+    QTest::keyClick(continuer, Qt::Key_O);
+    QVERIFY(!cadre2->isVisible());
+    QVERIFY(avis()->isVisible());
+    QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre1"))->isVisible());
+}
+
+void TestFeuille1::nouvelleInscription()
+{
+    ecrireleconcomplete(*m_dossier, 12);
+    remplir(QStringLiteral("5"), QStringLiteral("Élise"), QStringLiteral("St-Pierre"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QTest::keyClick(controle<QPushButton>(QStringLiteral("Commande5_0")), Qt::Key_O);
+    auto *cadre1 = controle<QGroupBox>(QStringLiteral("Cadre1"));
+    QTRY_VERIFY(cadre1->isVisible());
+    auto *lecon = controle<QLineEdit>(QStringLiteral("Texte1"));
+    QTRY_VERIFY(lecon->hasFocus());
+    QTest::keyClicks(lecon, QStringLiteral("1x51"));
+    QCOMPARE(lecon->text(), QStringLiteral("151"));
+    QTest::keyClick(lecon, Qt::Key_Return);
+    QCOMPARE(avis()->text(), QStringLiteral("\r\nÉcris un numéro entre 1 et 150.\r\n"));
+    QVERIFY(lecon->hasFocus());
+    lecon->clear();
+    QTest::keyClicks(lecon, QStringLiteral("12"));
+    QTest::keyClick(lecon, Qt::Key_Return);
+
+    const QString fichier = m_dossier->chemin() + QStringLiteral("eleves/QUEND05/ELIC2STP.FKN");
+    QVERIFY(QFile::exists(fichier));
+    QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("ouvrir 4"), QStringLiteral("fermer 1")}));
+    QVERIFY(session().aenregistrer);
+    QCOMPARE(session().leconcourante, 12);
+    QCOMPARE(session().eleve.listelecons.size(), 139 * 3);
+    QVERIFY(session().eleve.listelecons.startsWith(QStringLiteral("012013")));
+    // The file on disk reads back as the new pupil.
+    fichiereleve avant = session().eleve;
+    lirefiche(fichier, false);
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().eleve.prenom, QStringLiteral("ÉLISE"));
+    QCOMPARE(session().eleve.listelecons, avant.listelecons);
+    QCOMPARE(session().eleve.couleurfond, 0xC0C000);
+}
+
+void TestFeuille1::eleveConnuSansProgramme()
+{
+    // A pupil whose programme is over.
+    etatsession &s = session();
+    s.eleve.prenom = QStringLiteral("LUC");
+    s.eleve.nom = QStringLiteral("ROY");
+    nouvellefiche(150);
+    s.eleve.indexlecon = 1;
+    QDir().mkpath(m_dossier->chemin() + QStringLiteral("eleves/QUEND09"));
+    ecrirefiche(m_dossier->chemin() + QStringLiteral("eleves/QUEND09/") + nomfichier(s.eleve.prenom, s.eleve.nom));
+    effacersession();
+    m_navigation->m_ouverts.insert(1);
+    remplir(QStringLiteral("09"), QStringLiteral("luc"), QStringLiteral("roy"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QCOMPARE(m_messages->dernierTexte(), QStringLiteral("FIN DE TON PROGRAMME."));
+    QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("fermer 1"), QStringLiteral("ouvrir 1")}));
+    QCOMPARE(s.eleve.indexlecon, 1);
+}
+
+void TestFeuille1::groupeSeptEgalZeroSept()
+{
+    remplir(QStringLiteral("7"), QStringLiteral("Luc"), QStringLiteral("Roy"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QVERIFY(controle<QLabel>(QStringLiteral("Etiquette3_1"))->text().startsWith(QStringLiteral("Dans le groupe 7,")));
+    QCOMPARE(session().dossiergroupe, m_dossier->chemin() + QStringLiteral("eleves/QUEND07/"));
+}
+
+void TestFeuille1::fichierAbime()
+{
+    QDir().mkpath(m_dossier->chemin() + QStringLiteral("eleves/QUEND01"));
+    const QString nom = nomfichier(QStringLiteral("LUC"), QStringLiteral("ROY"));
+    m_dossier->ecrire(QStringLiteral("eleves/QUEND01/") + nom, QByteArray("\x16" "2BC    ", 8) + "pas du zlib");
+    const QByteArray avant = m_dossier->lire(QStringLiteral("eleves/QUEND01/") + nom);
+    remplir(QStringLiteral("1"), QStringLiteral("Luc"), QStringLiteral("Roy"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QCOMPARE(m_messages->dernierTexte(), QStringLiteral("Le fichier de cet utilisateur est abîmé."));
+    QCOMPARE(m_messages->boites().last().icone, Icone::Exclamation);
+    QVERIFY(champ(0)->hasFocus());
+    QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
+    QCOMPARE(m_dossier->lire(QStringLiteral("eleves/QUEND01/") + nom), avant);
+}
+
+QTEST_MAIN(TestFeuille1)
+#include "tst_feuille1.moc"
