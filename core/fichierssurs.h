@@ -1,0 +1,27 @@
+#pragma once
+// Whole-file reading and writing of the program's data files. A file is written in
+// one step that either puts the whole new content in place or leaves the old file
+// as it was, so a crash or a full disk never leaves a half-written pupil, settings
+// or access file. Reading takes a bound and never allocates more than it.
+
+#include <QByteArray>
+#include <QString>
+
+namespace fichiers {
+
+enum class Lecture {
+    Lu,         // the whole file is in `octets`
+    Impossible, // the file cannot be opened (absent, a folder, no right to read)
+    TropGrand,  // the file holds more than the bound: it cannot be one of ours
+};
+
+// Reads the whole file. The path is taken as the program stores it ("\" or "/").
+// The file is opened read-only and never changed.
+Lecture lireBorne(const QString &chemin, qint64 limite, QByteArray &octets);
+
+// Replaces the file's content by `octets` atomically. The path is taken as the
+// program stores it. False when the new content could not be put in place; the old
+// file is then untouched.
+bool ecrireAtomique(const QString &chemin, const QByteArray &octets);
+
+} // namespace fichiers
