@@ -1,0 +1,208 @@
+#include "core/etatsession.h"
+#include "core/fichiereleve.h"
+#include "core/navigation.h"
+#include "shell/ecrans/mdi1.h"
+#include "shell/ecrans/motpasrep.h"
+
+#include "support/clavier.h"
+#include "support/dossiertemporaire.h"
+#include "support/messagerietest.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+
+class TestMDI1 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void arbreDesMenus();
+    void menusDeLIdentification();
+    void aideEtEditeur();
+    void couleurSurLIdentification();
+    void parametresProtegesParMotDePasse();
+    void parametresSansMotDePasse();
+    void redemarrerEcritLaFiche();
+    void fermerLaFenetreTermine();
+
+private:
+    QAction *action(const QString &nom) { return m_fenetre->findChild<QAction *>(nom); }
+    void eleveEnCours();
+
+    std::unique_ptr<DossierTemporaire> m_dossier;
+    std::unique_ptr<MessagerieTest> m_messages;
+    QPointer<MDI1> m_fenetre;
+};
+
+void TestMDI1::init()
+{
+    m_dossier = std::make_unique<DossierTemporaire>();
+    m_messages = std::make_unique<MessagerieTest>();
+    session().reglages.dossiereleves = m_dossier->chemin();
+    m_fenetre = new MDI1;
+    m_fenetre->resize(1024, 768);
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.data()));
+    m_fenetre->ouvrir(ecran::identification);
+}
+
+void TestMDI1::cleanup()
+{
+    if (MDI1 *m = MDI1::instance())
+        delete m;
+    delete m_fenetre.data();
+    m_messages.reset();
+    m_dossier.reset();
+}
+
+void TestMDI1::eleveEnCours()
+{
+    etatsession &s = session();
+    s.eleve.prenom = QStringLiteral("LUC");
+    s.eleve.nom = QStringLiteral("ROY");
+    nouvellefiche(5);
+    s.fichiercourant = m_dossier->fichier(QStringLiteral("LUCROY.FKN"));
+    s.aenregistrer = true;
+}
+
+void TestMDI1::arbreDesMenus()
+{
+    QStringList titres;
+    for (QAction *a : m_fenetre->menuBar()->actions())
+        titres << a->text();
+    QCOMPARE(titres, (QStringList{QStringLiteral("&Quitter"), QStringLiteral("&Leçons"), QStringLiteral("&Bilan"),
+                                  QStringLiteral("&Couleurs"), QStringLiteral("&Gestionnaire"),
+                                  QStringLiteral("&Informations"), QStringLiteral("&Aide")}));
+    QCOMPARE(action(QStringLiteral("quitter_0"))->text(), QStringLiteral("&Redémarrer le logiciel"));
+    QCOMPARE(action(QStringLiteral("gestion_3"))->text(), QStringLiteral("&Afficher les résultats "));
+    QVERIFY(action(QStringLiteral("gestion_4"))->isSeparator());
+    QCOMPARE(action(QStringLiteral("exercice_1"))->text(), QStringLiteral("de l'activité «l'agent &Tazmir»"));
+    QCOMPARE(action(QStringLiteral("scouleur_2"))->text(), QStringLiteral("gris &foncé"));
+    QCOMPARE(action(QStringLiteral("infor_0"))->text(), QStringLiteral("É&diteur"));
+    QCOMPARE(MDI1::couleurmenu(4), 0x0000FF);
+    QCOMPARE(MDI1::couleurmenu(6), 0x808000);
+    // Entries whose screen this program does not build yet stay disabled.
+    QCOMPARE(action(QStringLiteral("gestion_5"))->isEnabled(), MDI1::disponible(ecran::parametres));
+    QCOMPARE(action(QStringLiteral("gestion_0"))->isEnabled(), MDI1::disponible(ecran::inscription));
+}
+
+void TestMDI1::menusDeLIdentification()
+{
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("QUENDRAL"));
+    QCOMPARE(session().ecrancourant, 1);
+    QVERIFY(m_fenetre->menuActif(MDI1::Menu::quitte));
+    QVERIFY(m_fenetre->menuActif(MDI1::Menu::gestionnaire));
+    QVERIFY(!m_fenetre->menuActif(MDI1::Menu::couleur));
+    QVERIFY(m_fenetre->menuActif(MDI1::Menu::aide));
+    QVERIFY(!m_fenetre->menuActif(MDI1::Menu::bilan) || MDI1::disponible(ecran::bilan));
+}
+
+void TestMDI1::aideEtEditeur()
+{
+    m_fenetre->aide();
+    QCOMPARE(m_messages->dernierTexte(),
+             QStringLiteral("Remplir la fiche en indiquant d'abord\r\nnuméro d'un groupe entre 0 et 99.\r\n\r\n"
+                            "Écrire ensuite ton prénom et ton nom.\r\n\r\nAprès chaque information, appuyer sur\r\n"
+                            "la touche TAB ou ENTER.\r\n"));
+    QCOMPARE(m_messages->boites().last().icone, Icone::Exclamation);
+    m_fenetre->editeur();
+    QCOMPARE(m_messages->boites().last().titre, QStringLiteral("Éditeur"));
+    QCOMPARE(m_messages->boites().last().icone, Icone::Aucune);
+}
+
+void TestMDI1::couleurSurLIdentification()
+{
+    action(QStringLiteral("scouleur_5"))->trigger();
+    QCOMPARE(session().eleve.couleurfond, 0x800080);
+}
+
+void TestMDI1::parametresProtegesParMotDePasse()
+{
+    session().acces.niveauxmenus = QByteArray("000020000000000");
+    session().acces.motpasseenseignant = QStringLiteral("PROF");
+    session().acces.motpassegestionnaire = QStringLiteral("CHEF");
+    action(QStringLiteral("gestion_5"))->trigger();
+    auto *invite = m_fenetre->findChild<motpasrep *>();
+    QVERIFY(invite && invite->isVisible());
+    auto *texte = invite->findChild<QLineEdit *>(QStringLiteral("Texte1"));
+    QTRY_VERIFY(texte->hasFocus());
+    taper(texte, QStringLiteral("pr-é*of"));
+    QCOMPARE(texte->text(), QStringLiteral("PROF"));
+    QCOMPARE(texte->echoMode(), QLineEdit::Password);
+    QTest::keyClick(texte, Qt::Key_Return);
+    QCOMPARE(m_messages->dernierTexte(), QStringLiteral("Mot de passe inexact"));
+    QVERIFY(m_fenetre->ecran(ecran::identification));
+    QCOMPARE(session().niveauacces, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_fenetre->findChild<motpasrep *>());
+
+    action(QStringLiteral("gestion_5"))->trigger();
+    invite = m_fenetre->findChild<motpasrep *>();
+    QTRY_VERIFY(invite && invite->isVisible());
+    texte = invite->findChild<QLineEdit *>(QStringLiteral("Texte1"));
+    taper(texte, QStringLiteral("chef"));
+    invite->findChild<QPushButton *>(QStringLiteral("Commande1_0"))->click();
+    QTRY_VERIFY(m_fenetre->ecran(ecran::parametres));
+    QTRY_VERIFY(!m_fenetre->ecran(ecran::identification));
+    QCOMPARE(session().niveauacces, 2);
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("QUENDRAL -- Modifier les paramètres"));
+    QVERIFY(!m_fenetre->menuActif(MDI1::Menu::gestionnaire));
+    QVERIFY(m_fenetre->menuActif(MDI1::Menu::quitte));
+
+    // Saving leads back to the identification screen, and the settings are on disk.
+    QWidget *reglages = m_fenetre->ecran(ecran::parametres);
+    QTRY_COMPARE(reglages->findChild<QLineEdit *>(QStringLiteral("Texte1"))->text(), session().reglages.dossiereleves);
+    m_fenetre->ecran(ecran::parametres)->findChild<QRadioButton *>(QStringLiteral("option1_2"))->setChecked(true);
+    m_fenetre->ecran(ecran::parametres)->findChild<QPushButton *>(QStringLiteral("Commande1_0"))->click();
+    QTRY_VERIFY(m_fenetre->ecran(ecran::identification));
+    QCOMPARE(session().reglages.ponderation, 2);
+    QVERIFY(!m_dossier->lire(QStringLiteral("defaut")).isEmpty());
+    QCOMPARE(m_dossier->lire(QStringLiteral("defaut")), m_dossier->lire(QStringLiteral("defaut1")));
+    // The manager's level stays: no prompt the second time.
+    action(QStringLiteral("gestion_5"))->trigger();
+    QTRY_VERIFY(m_fenetre->ecran(ecran::parametres));
+}
+
+void TestMDI1::parametresSansMotDePasse()
+{
+    eleveEnCours();
+    action(QStringLiteral("gestion_5"))->trigger();
+    QVERIFY(!m_fenetre->findChild<motpasrep *>());
+    QTRY_VERIFY(m_fenetre->ecran(ecran::parametres));
+    // The pupil in session was saved and the session cleared.
+    QVERIFY(!m_dossier->lire(QStringLiteral("LUCROY.FKN")).isEmpty());
+    QVERIFY(session().eleve.prenom.isEmpty());
+}
+
+void TestMDI1::redemarrerEcritLaFiche()
+{
+    eleveEnCours();
+    session().niveauacces = 2;
+    session().eleve.couleurfond = 0x808080;
+    session().nombresjour = {1, 0, 0};
+    session().sommesjour = {60, 0, 0};
+    QPointer<MDI1> ancienne = m_fenetre;
+    action(QStringLiteral("quitter_0"))->trigger();
+    QVERIFY(!m_dossier->lire(QStringLiteral("LUCROY.FKN")).isEmpty());
+    QCOMPARE(m_messages->boites().last().titre, QStringLiteral("BILAN"));
+    QCOMPARE(session().niveauacces, 0);
+    QCOMPARE(session().eleve.couleurfond, 0xC0C000);
+    QVERIFY(MDI1::instance() && MDI1::instance() != ancienne.data());
+    QVERIFY(MDI1::instance()->ecran(ecran::identification));
+    QTRY_VERIFY(ancienne.isNull());
+}
+
+void TestMDI1::fermerLaFenetreTermine()
+{
+    eleveEnCours();
+    m_fenetre->close();
+    QVERIFY(!m_dossier->lire(QStringLiteral("LUCROY.FKN")).isEmpty());
+    QVERIFY(!session().aenregistrer);
+}
+
+QTEST_MAIN(TestMDI1)
+#include "tst_mdi1.moc"
