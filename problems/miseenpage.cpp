@@ -91,6 +91,8 @@ public:
 
     void remplir(Disposition &d) const
     {
+        d.L = std::min(m_derniere, 6);
+        d.haut = m_haut;
         for (int k = 0; k < 7; ++k)
             d.lignes[k] = k < m_lignes.size() ? m_lignes[k] : QString();
         d.segments = m_segments;

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 
 #include "management/ecrans/parametre.h"
+#include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille1.h"
 #include "session/sequenceur.h"
 #include "shell/accesmenus.h"
@@ -51,6 +52,7 @@ QWidget *MDI1::creerEcran(int numero)
     switch (numero) {
     case ecran::identification: return new Feuille1(m_zone);
     case ecran::parametres: return new parametre(m_zone);
+    case ecran::problemes: return new Feuille4(m_zone);
 
     default: return nullptr;
     }

@@ -1,0 +1,113 @@
+#pragma once
+// The written problems screen: the problem's text on seven lines with its keyword
+// underlines, the estimation question, the calculator (a tape of six lines and a
+// keypad), the reply box for the final answer, the information box and the twenty
+// circles of the lesson. What follows each reply is decided by ActiviteEcrite; this
+// screen shows it.
+
+#include "problems/activiteecrite.h"
+#include "shell/ecrans/ecranactivite.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class Cercle;
+
+class Feuille4 final : public QWidget, public EcranActivite {
+    Q_OBJECT
+public:
+    explicit Feuille4(QWidget *parent = nullptr);
+
+    void changercouleur(qint32 bgr, int indice) override;
+
+    // The course of the lesson, for tests that look at its state.
+    const ActiviteEcrite &activite() const { return m_activite; }
+    int lignecourante() const { return m_lignecourante; }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void construire();
+    void construireCalculatrice();
+    void regleMenus();
+
+    // The problem.
+    void presenterenonce();
+    bool afficherTexte(const QString &texte, bool anime, bool guide);
+    void cacherTexte();
+    void montrerValeur(int valeur);
+    void remplirCercles(int nombre);
+    void montrerInformation(const QString &texte);
+
+    // The estimation question and the reply box.
+    void poserQuestion();
+    void placerReponse(double x, double y, double largeur, int longueur);
+    bool toucheReponse(QKeyEvent *k);
+    void jugerEstimation(QChar touche);
+
+    // The calculator.
+    void ouvrircalculatrice(bool vider);
+    void montrerInstruction(const QString &texte, double x, double y);
+    void montrerCalculatrice(bool visible);
+    void touche(int indice);
+    void egal();
+    void fincalculs();
+    bool evaluerLigne(int ligne);
+    void refus();
+    bool inserer(QLineEdit *ligne, const QString &texte, bool strict);
+    bool toucheRuban(int ligne, QKeyEvent *k);
+    void focusRuban(int ligne);
+    void retourCalcul();
+
+    // The final answer and its outcome.
+    void verifierreponse();
+    void annuler();
+    void montrerIssue(const Issue &issue);
+    void continuer();
+    void fermerbilan();
+
+    // Waits through the clock seam with the menus that open other screens
+    // disabled; false when the screen was closed meanwhile.
+    bool attendre(double secondes);
+
+    ActiviteEcrite m_activite;
+    Presentation m_presentation;
+    GenreReponse m_genreReponse = GenreReponse::finale;
+    int m_lignecourante = 0;
+    bool m_dansFocus = false;
+    QFont m_policeTexte;   // Arial 12 bold: the problem's text
+    QFont m_policeRuban;   // Arial 12: the tape
+
+    QWidget *m_page = nullptr; // the design area, centred horizontally
+    QFrame *m_forme1_0 = nullptr;
+    std::array<QLabel *, 7> m_etiquette1{};
+    std::array<QFrame *, 20> m_ligne1{};
+    std::array<Cercle *, 20> m_forme4{};
+    std::array<QLabel *, 20> m_etiquette4{};
+    QLabel *m_etiquette3_0 = nullptr; // instruction and verdicts
+    QLabel *m_etiquette3_1 = nullptr; // worth
+    QFrame *m_forme3_0 = nullptr;     // the blue box
+    QFrame *m_forme3_1 = nullptr;     // the red box of the unit message
+    QLabel *m_etiquette5 = nullptr;   // the blue box's title
+    QLabel *m_etiquette6 = nullptr;   // the boxes' text, and the estimation question
+    QLineEdit *m_texte2 = nullptr;
+    std::array<QPushButton *, 2> m_commande2{};
+    QPushButton *m_commande3 = nullptr;
+    QFrame *m_image1 = nullptr;
+    std::array<QLineEdit *, 6> m_texte1{};
+    std::array<QLabel *, 6> m_etiquette2{};
+    std::array<QPushButton *, 17> m_commande1{};
+    QFrame *m_forme1_1 = nullptr;
+    QFrame *m_forme2_1 = nullptr;
+    QTimer *m_minuterie3 = nullptr;
+};
