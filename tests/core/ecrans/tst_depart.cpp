@@ -1,0 +1,134 @@
+#include "core/ecrans/depart.h"
+#include "core/etatsession.h"
+#include "core/navigation.h"
+#include "shell/ecrans/mdi1.h"
+
+#include "support/dossiertemporaire.h"
+#include "support/messagerietest.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest/QtTest>
+
+class TestDepart : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fichierManquant_data();
+    void fichierManquant();
+    void premiereFois();
+    void reglagesLusOuvrentLIdentification();
+    void secondeCopieRemetLaPremiere();
+    void disquetteALaRacine();
+
+private:
+    void donnees();
+    std::unique_ptr<DossierTemporaire> m_dossier;
+    std::unique_ptr<MessagerieTest> m_messages;
+};
+
+void TestDepart::init()
+{
+    m_dossier = std::make_unique<DossierTemporaire>();
+    m_messages = std::make_unique<MessagerieTest>();
+}
+
+void TestDepart::cleanup()
+{
+    delete MDI1::instance();
+    m_messages.reset();
+    m_dossier.reset();
+}
+
+void TestDepart::donnees()
+{
+    m_dossier->ecrire(QStringLiteral("tazmir"), QByteArray(158 * 30, ' '));
+    m_dossier->ecrire(QStringLiteral("lecon.lst"), QByteArray(3000, ' '));
+    m_dossier->ecrire(QStringLiteral("DESSINS"), QByteArray(200 * 138, ' '));
+}
+
+void TestDepart::fichierManquant_data()
+{
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("tazmir") << QStringLiteral("tazmir");
+    QTest::newRow("lecon.lst") << QStringLiteral("lecon.lst");
+    QTest::newRow("dessins") << QStringLiteral("DESSINS");
+}
+
+void TestDepart::fichierManquant()
+{
+    QFETCH(QString, absent);
+    donnees();
+    QFile::remove(m_dossier->fichier(absent));
+    depart ecran;
+    QVERIFY(ecran.echoue());
+    QCOMPARE(m_messages->boites().size(), 1);
+    const QString nom = absent == QLatin1String("DESSINS") ? QStringLiteral("dessins") : absent;
+    QCOMPARE(m_messages->dernierTexte(), QStringLiteral("Le fichier «") + QDir::toNativeSeparators(m_dossier->fichier(nom))
+                                             + QStringLiteral("» est absent ou défectueux."));
+    QCOMPARE(m_messages->boites()[0].icone, Icone::Exclamation);
+    QVERIFY(!MDI1::instance());
+}
+
+void TestDepart::premiereFois()
+{
+    donnees();
+    depart ecran;
+    ecran.reglerAttente(0);
+    ecran.show();
+    auto *continuer = ecran.findChild<QPushButton *>(QStringLiteral("Commande1"));
+    QTRY_VERIFY(continuer->isVisible());
+    QCOMPARE(ecran.findChild<QLabel *>(QStringLiteral("Etiquette1"))->text(),
+             QStringLiteral("Comme vous utilisez QUENDRAL pour la première fois, nous allons vous demander de définir "
+                            "certaines options du logiciel.\r\n\r\nVous pourrez toujours modifier ces choix."));
+    QCOMPARE(session().modeecran, -99);
+    QVERIFY(!MDI1::instance());
+    continuer->click();
+    QVERIFY(MDI1::instance());
+    QVERIFY(MDI1::instance()->ecran(ecran::parametres));
+    QVERIFY(!MDI1::instance()->menuActif(MDI1::Menu::redemarrer));
+    QVERIFY(MDI1::instance()->menuActif(MDI1::Menu::quitte));
+}
+
+void TestDepart::reglagesLusOuvrentLIdentification()
+{
+    donnees();
+    m_dossier->ecrire(QStringLiteral("defaut"), "C:\\ELEVES\r-1 \r 0 \r01\r-1 \r 2 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    depart ecran;
+    ecran.reglerAttente(0);
+    ecran.show();
+    QTRY_VERIFY(MDI1::instance());
+    QVERIFY(MDI1::instance()->ecran(ecran::identification));
+    QCOMPARE(session().reglages.dossiereleves, QStringLiteral("C:\\ELEVES\\"));
+    QCOMPARE(session().reglages.ponderation, 2);
+    QCOMPARE(session().cheminacces, session().dossierdonnees + QStringLiteral("motpasse"));
+    QVERIFY(session().facteurecran >= 1.0f && session().facteurecran <= 3.2f);
+    QVERIFY(m_messages->boites().isEmpty());
+}
+
+void TestDepart::secondeCopieRemetLaPremiere()
+{
+    donnees();
+    const QByteArray reglages("/ELEVES/\r-1 \r 0 \r01\r-1 \r 1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    m_dossier->ecrire(QStringLiteral("defaut1"), reglages);
+    depart ecran;
+    ecran.reglerAttente(0);
+    ecran.show();
+    QTRY_VERIFY(MDI1::instance());
+    QCOMPARE(m_dossier->lire(QStringLiteral("defaut")), reglages);
+}
+
+void TestDepart::disquetteALaRacine()
+{
+    donnees();
+    m_dossier->ecrire(QStringLiteral("defaut"), "B:\\CLASSE\r-1 \r 0 \r01\r-1 \r 1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    depart ecran;
+    ecran.reglerAttente(0);
+    ecran.show();
+    QTRY_VERIFY(MDI1::instance());
+    QCOMPARE(session().reglages.dossiereleves, QStringLiteral("B:\\"));
+}
+
+QTEST_MAIN(TestDepart)
+#include "tst_depart.moc"
