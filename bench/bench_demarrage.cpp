@@ -1,0 +1,74 @@
+// Start-up to the identification screen (the splash's four-second wait left out),
+// and the program's memory once that screen is shown.
+#include "core/ecrans/depart.h"
+#include "core/etatsession.h"
+#include "core/navigation.h"
+#include "shell/ecrans/mdi1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Resident memory of this process, in KiB.
+double memoireresidente()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &ligne : f.readAll().split('\n'))
+        if (ligne.startsWith("VmRSS:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// A data folder with its required files and saved settings.
+void preparer(const QTemporaryDir &d)
+{
+    const QString donnees = qEnvironmentVariable("QUENDRAL_DONNEES", QStringLiteral("data"));
+    for (const QString &nom : QDir(donnees).entryList(QDir::Files))
+        QFile::copy(donnees + QLatin1Char('/') + nom, d.path() + QLatin1Char('/') + nom);
+    if (!QFile::exists(d.path() + QStringLiteral("/dessins"))) {
+        QFile f(d.path() + QStringLiteral("/dessins"));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(200 * 138, ' '));
+    }
+    QFile f(d.path() + QStringLiteral("/defaut"));
+    f.open(QIODevice::WriteOnly);
+    f.write((QDir::toNativeSeparators(d.path() + QLatin1Char('/')) + QStringLiteral("\r-1 \r 0 \r01\r-1 \r 1 \r\n\r\r\r 0 \r 0 \r 0 \r\n")).toUtf8());
+}
+
+void BM_demarrage(benchmark::State &etat)
+{
+    QTemporaryDir d;
+    preparer(d);
+    QDir::setCurrent(d.path());
+    for (auto _ : etat) {
+        depart ecran;
+        ecran.reglerAttente(0);
+        ecran.show();
+        while (!MDI1::instance() || !MDI1::instance()->ecran(ecran::identification))
+            QCoreApplication::processEvents();
+        etat.PauseTiming();
+        etat.counters["memoire_Kio"] = memoireresidente();
+        delete MDI1::instance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        etat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_demarrage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
