@@ -29,13 +29,15 @@ QGroupBox *cadre(QWidget *parent, const QString &nom, const QString &legende)
 {
     auto *c = new QGroupBox(legende, parent);
     c->setObjectName(nom);
+    // The caption sits inside the red frame, in yellow-brown.
     c->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: #ff0000; border: 2px solid #800000;"
-                                    " margin-top: %2px; }"
-                                    "QGroupBox#%1::title { color: #c0c000; subcontrol-origin: margin;"
-                                    " left: %3px; }")
+                                    " padding-top: %2px; }"
+                                    "QGroupBox#%1::title { color: #c0c000; subcontrol-origin: padding;"
+                                    " subcontrol-position: top left; left: %3px; top: %4px; }")
                          .arg(nom)
                          .arg(pixels(150))
-                         .arg(pixels(120)));
+                         .arg(pixels(120))
+                         .arg(pixels(45)));
     c->setFont(policeEcran(arial, 9, true));
     c->hide();
     return c;

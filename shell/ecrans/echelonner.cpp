@@ -82,4 +82,8 @@ void encre(QWidget *w, qint32 bgr)
 void echelonner(QWidget *ecran, double largeurDesign, double hauteurDesign)
 {
     ecran->setGeometry(rectEcran(0, 0, largeurDesign, hauteurDesign));
+    // The boxes of check and option buttons grow with the screen like their captions.
+    const int cote = pixels(195);
+    ecran->setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")
+                             .arg(cote));
 }

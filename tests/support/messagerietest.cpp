@@ -9,7 +9,10 @@ int MessagerieTest::afficher(const Boite &boite)
         return m_reponses.takeFirst();
     if (boite.defaut)
         return boite.defaut;
-    for (int b : {BoutonOk, BoutonOui, BoutonNon, BoutonReessayer, BoutonAnnuler})
+    // Unscripted, a retry box gives up, so that a failure that lasts cannot loop.
+    if (boite.boutons & BoutonReessayer)
+        return BoutonAnnuler;
+    for (int b : {BoutonOk, BoutonOui, BoutonNon, BoutonAnnuler})
         if (boite.boutons & b)
             return b;
     return BoutonOk;
