@@ -221,7 +221,8 @@ void depart::dessinerAffiche(QPainter &p, const QRect &zone)
     QPolygonF etoile;
     for (int i = 0; i < 10; ++i) {
         const double r = (i % 2 ? 0.035 : 0.08) * l;
-        const double a = -M_PI / 2 + i * M_PI / 5;
+        constexpr double pi = 3.14159265358979323846;
+        const double a = -pi / 2 + i * pi / 5;
         etoile << QPointF(l * 0.85 + r * std::cos(a), h * 0.78 + r * std::sin(a));
     }
     p.drawPolygon(etoile);
