@@ -159,6 +159,9 @@ void Feuille4::construire()
     m_page->setObjectName(QStringLiteral("page"));
     m_page->setGeometry(rectEcran(0, 0, 9600, 6645));
 
+    // The design area, from the top: the text panel on the left and the circles on
+    // the right (to y 2450); the band of the instruction, the estimation question
+    // and the blue and red boxes (2500 to 3560); the calculator's panel below.
     // The light-green panel of the problem's text.
     m_forme1_0 = forme(m_page, QStringLiteral("Forme1_0"), 0xC0FFC0, 0x000000, 15);
     placer(m_forme1_0, 120, 150, 6380, 2300);
@@ -254,12 +257,12 @@ void Feuille4::construire()
 void Feuille4::construireCalculatrice()
 {
     m_forme2_1 = forme(m_page, QStringLiteral("Forme2_1"), 0x404040, 0x404040, 15);
-    placer(m_forme2_1, 240, 3500, 9300, 2400);
+    placer(m_forme2_1, 240, 3640, 9300, 2400);
     m_forme1_1 = forme(m_page, QStringLiteral("Forme1_1"), 0xC0C0C0, 0x000000, 15);
-    placer(m_forme1_1, 180, 3440, 9300, 2400);
+    placer(m_forme1_1, 180, 3580, 9300, 2400);
 
     m_image1 = forme(m_page, QStringLiteral("Image1"), 0xFFFFFF, 0x000000, 15);
-    placer(m_image1, 300, 3560, 7020, 2260);
+    placer(m_image1, 300, 3700, 7020, 2220);
     m_image1->installEventFilter(this);
     const QFont policeResultats = policeEcran(arial, 12, true);
     for (int i = 0; i < 6; ++i) {
@@ -281,12 +284,12 @@ void Feuille4::construireCalculatrice()
         for (int c = 0; c < 4; ++c) {
             const int i = rangees[r][c];
             QPushButton *b = bouton(m_page, QStringLiteral("Commande1_%1").arg(i), legendeTouche(i), policeTouches);
-            placer(b, 7560 + c * 440, 3560 + r * 440, 400, 400);
+            placer(b, 7560 + c * 440, 3700 + r * 440, 400, 400);
             m_commande1[static_cast<size_t>(i)] = b;
         }
     }
     m_commande1[16] = bouton(m_page, QStringLiteral("Commande1_16"), legendeTouche(16), policeEcran(arial, 10, true));
-    placer(m_commande1[16], 7560, 5320, 1720, 400);
+    placer(m_commande1[16], 7560, 5460, 1720, 400);
     for (int i = 0; i < 17; ++i) {
         QPushButton *b = m_commande1[static_cast<size_t>(i)];
         // The keys leave the focus on the tape, with its caret where it was.
@@ -474,7 +477,7 @@ void Feuille4::montrerInformation(const QString &texte)
                                      : m_etiquette6->sizeHint().height());
     m_etiquette6->setFixedHeight(pixels(hauteur) + 1);
     const double hauteurBoite = 165 + hauteur + 135;
-    const double haut = std::max(2500.0, std::min(2760.0, 3530.0 - hauteurBoite));
+    const double haut = std::max(2500.0, std::min(2760.0, 3560.0 - hauteurBoite));
     const double largeurBoite = std::max(1600.0, largeur + 200);
     placer(m_forme3_0, 4100, haut, largeurBoite, hauteurBoite);
     placer(m_etiquette6, 4200, haut + 165);
@@ -864,7 +867,7 @@ void Feuille4::verifierreponse()
         m_etiquette6->adjustSize();
         placer(m_etiquette6, 300, 2925);
         placer(m_forme3_1, 200, 2760, largeurTexte(m_etiquette6->font(), texte) + 200,
-               twips(m_etiquette6->height()) + 330);
+               twips(m_etiquette6->height()) + 285);
         m_forme3_1->show();
         m_etiquette6->show();
         m_etiquette6->raise();
