@@ -1,0 +1,54 @@
+#pragma once
+// The kinds of problems: for each kind, how its numbers are drawn for a lesson and
+// a place in the lesson, what the answer is and how a pupil works it out on the
+// calculator. The stories that dress a kind in words are in sources/histoires.txt.
+
+#include "hasardfixe.h"
+#include "nombres.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+namespace fairelecons {
+
+struct Tirage;
+
+// Where a problem stands: its lesson, its place in the lesson (1 easiest to 10
+// hardest), the lesson's scale for counted things, and whether it is the help
+// problem, a simpler problem of the same kind with smaller, rounder numbers.
+struct Contexte {
+    int lecon = 1;
+    int rang = 1;
+    qint64 grandeur = 10;
+    bool aide = false;
+    const Tirage *base = nullptr; // for the help problem: the base problem's draw
+
+    bool decimaux() const { return lecon >= 61; }
+};
+
+struct Tirage {
+    std::map<QString, Nombre> nombres; // the numbers of the story, by slot name
+    std::map<QString, QString> mots;   // words that go with them ("la moitié")
+    Nombre reponse;
+    QStringList calculs;               // the calculator lines, one step each
+    int arrondi = -1;                  // decimals the answer is rounded to; -1 exact
+};
+
+// Draws the numbers of one problem. False when the draw breaks a rule of the kind
+// (the caller draws again).
+using FonctionTirage = bool (*)(const Contexte &, HasardFixe &, Tirage &);
+
+struct Sorte {
+    const char *nom;
+    FonctionTirage tirer;
+};
+
+// The kind of that name, or nullptr.
+const Sorte *trouverSorte(const QString &nom);
+
+// Every kind, for the checks of the sources.
+QStringList nomsSortes();
+
+} // namespace fairelecons
