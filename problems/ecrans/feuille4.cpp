@@ -624,6 +624,11 @@ void Feuille4::ouvrircalculatrice(bool vider)
     }
     m_texte1[0]->setEnabled(true);
     m_texte1[0]->show();
+    // Coming back after "&Vérifier" disabled the tape, the line the keypad works on
+    // must take input again even while it is still empty.
+    QLineEdit *courante = m_texte1[static_cast<size_t>(m_lignecourante)];
+    courante->setEnabled(true);
+    courante->show();
     m_etiquette3_0->setText(QStringLiteral("Résous le problème."));
     m_etiquette3_0->adjustSize();
     placer(m_etiquette3_0, 480, 3120);

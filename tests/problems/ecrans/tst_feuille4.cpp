@@ -105,6 +105,7 @@ private slots:
     void flecheHaut();
     void largeurLimitee();
     void annulerGardeLeRuban();
+    void retourAuRubanApresUnite();
     void reprise();
     void menusEtCouleurs();
 
@@ -663,6 +664,29 @@ void TestFeuille4::annulerGardeLeRuban()
     repondre(QStringLiteral("   "));
     QVERIFY(!visible(QStringLiteral("Texte2")));
     QCOMPARE(ligne(0)->text(), QStringLiteral("4+6"));
+    QCOMPARE(session().eleve.pointsecrits, 130);
+}
+
+void TestFeuille4::retourAuRubanApresUnite()
+{
+    session().eleve.etatsitems[6] = 4;
+    ouvrir();
+    calculer(QStringLiteral("7+3"));
+    finDesCalculs();
+    repondre(QStringLiteral("10"));
+    QVERIFY(visible(QStringLiteral("Forme3_1")));
+    QVERIFY(!ligne(0)->isEnabled());
+    // A click on the tape goes back to the calculation, the unit message with it.
+    QTest::mouseClick(c<QFrame>(QStringLiteral("Image1")), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!visible(QStringLiteral("Forme3_1")));
+    QVERIFY(!visible(QStringLiteral("Texte2")));
+    QCOMPARE(instruction(), QStringLiteral("Résous le problème."));
+    QVERIFY(ligne(0)->isEnabled());
+    QCOMPARE(m_ecran->lignecourante(), 1);
+    QVERIFY(ligne(1)->isEnabled());
+    QVERIFY(!ligne(1)->isHidden());
+    calculer(QStringLiteral("10-0"));
+    QCOMPARE(resultat(1)->text(), QStringLiteral("= 10"));
     QCOMPARE(session().eleve.pointsecrits, 130);
 }
 
