@@ -537,7 +537,7 @@ void Feuille4::placerReponse(double x, double y, double largeur, int longueur)
     m_texte2->setFocus();
 }
 
-bool Feuille4::toucheReponse(QKeyEvent *k)
+bool Feuille4::toucheBoiteReponse(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
         if (m_genreReponse == GenreReponse::finale)
@@ -549,7 +549,7 @@ bool Feuille4::toucheReponse(QKeyEvent *k)
     const QString t = k->text();
     if (t.size() != 1 || t[0].unicode() < 32 || (k->modifiers() & Qt::ControlModifier))
         return false; // Backspace, arrows and the editing keys
-    const std::optional<QChar> c = ::toucheReponse(t[0], m_genreReponse);
+    const std::optional<QChar> c = toucheReponse(t[0], m_genreReponse);
     if (!c)
         return true;
     if (m_genreReponse == GenreReponse::finale)
@@ -808,7 +808,7 @@ bool Feuille4::eventFilter(QObject *objet, QEvent *evenement)
 {
     const QEvent::Type type = evenement->type();
     if (objet == m_texte2 && type == QEvent::KeyPress)
-        return toucheReponse(static_cast<QKeyEvent *>(evenement));
+        return toucheBoiteReponse(static_cast<QKeyEvent *>(evenement));
     for (int i = 0; i < 6; ++i) {
         if (objet != m_texte1[static_cast<size_t>(i)])
             continue;

@@ -52,7 +52,7 @@ private:
     // The estimation question and the reply box.
     void poserQuestion();
     void placerReponse(double x, double y, double largeur, int longueur);
-    bool toucheReponse(QKeyEvent *k);
+    bool toucheBoiteReponse(QKeyEvent *k);
     void jugerEstimation(QChar touche);
 
     // The calculator.
