@@ -344,8 +344,9 @@ bool essayerProbleme(const Sources &s, const PlanLecon &plan, int rang, const Mo
     fautes = controlerEnonce(e, plan.numero);
     fautes << controlerCalculs(e.textebase, tb.calculs, tb.arrondi, e.reponsebase, plan.numero);
     fautes << controlerCalculs(e.texteaide, ta.calculs, ta.arrondi, e.reponseaide, plan.numero);
-    if (ta.reponse.milliemes == tb.reponse.milliemes)
-        fautes << QStringLiteral("le problème d'aide a la même réponse que le problème de base");
+    // The help problem is simpler: smaller numbers, and so a smaller answer.
+    if (ta.reponse.milliemes >= tb.reponse.milliemes)
+        fautes << QStringLiteral("le problème d'aide n'a pas une réponse plus petite que le problème de base");
     if (u.textes.count(e.textebase))
         fautes << QStringLiteral("le même texte qu'un autre problème de la leçon");
     return fautes.isEmpty();
@@ -372,6 +373,8 @@ bool genererLecon(const Sources &s, const PlanLecon &plan, std::map<QString, int
                 if (essayerProbleme(s, plan, rang, *candidat, h, essaiUsage, p, fautes)) {
                     u = essaiUsage;
                     m = candidat;
+                } else if (fautes.value(0).startsWith(QStringLiteral("tirage"))) {
+                    break; // the story's bounds do not suit this lesson: try the next one
                 }
             }
             if (m)

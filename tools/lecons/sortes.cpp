@@ -349,8 +349,8 @@ bool groupesplusmoins(const Contexte &c, H &h, Tirage &t, bool ajoute)
     t.nombres = {{QStringLiteral("n"), entier(n)}, {QStringLiteral("k"), entier(k)},
                  {QStringLiteral("c"), entier(d)}};
     t.reponse = entier(ajoute ? n * k + d : n * k - d);
-    t.calculs = {ligne({calc(entier(n)), fois, calc(entier(k)), ajoute ? plus : moins,
-                        calc(entier(d))})};
+    t.calculs = {ligne({calc(entier(n)), fois, calc(entier(k))}),
+                 ligne({resultat(1000 * n * k), ajoute ? plus : moins, calc(entier(d))})};
     return true;
 }
 
@@ -930,7 +930,8 @@ bool circonference(const Contexte &c, H &h, Tirage &t, bool rayon)
     t.nombres = {{QStringLiteral("d"), mesureNombre(d)}};
     t.reponse = mesureNombre(diametre * 314 / 100);
     if (rayon)
-        t.calculs = {ligne({QStringLiteral("2"), fois, calc(mesureNombre(d)), fois, QStringLiteral("3,14")})};
+        t.calculs = {ligne({QStringLiteral("2"), fois, calc(mesureNombre(d))}),
+                     ligne({resultat(diametre), fois, QStringLiteral("3,14")})};
     else
         t.calculs = {ligne({calc(mesureNombre(d)), fois, QStringLiteral("3,14")})};
     return true;
