@@ -185,6 +185,11 @@ void Feuille1::construire()
     connect(m_minuterie1, &QTimer::timeout, this, [this] {
         m_cadre1->show();
         m_cadre1->raise();
+        // The buttons come with the frame: the lesson box may already hold the focus,
+        // and then no focus event would enable them.
+        for (QPushButton *b : m_commande4)
+            b->setEnabled(true);
+        m_commande4[0]->setDefault(true);
         m_texte1->setFocus();
     });
 
