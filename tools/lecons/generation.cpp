@@ -25,12 +25,6 @@ constexpr quint64 graine = 0x5155454E4452414CULL;
 // a text too long for the screen...); after so many draws the sources are at fault.
 constexpr int essaisParProbleme = 100;
 
-struct Remplissage {
-    std::array<const Prenom *, 3> personnes{};
-    std::map<QString, const Objet *> objets;
-    const Tirage *tirage = nullptr;
-};
-
 bool commenceParVoyelle(const QString &mot)
 {
     static const QString voyelles = QStringLiteral("aeiouéèêàâîôûœAEIOUÉÈÊÀÂÎÔÛŒ");
@@ -145,35 +139,6 @@ bool valeurCase(const QString &contenu, const Remplissage &r, QString &v)
         return true;
     }
     return false;
-}
-
-bool remplir(const QString &modele, const Remplissage &r, QString &sortie, QString &erreur)
-{
-    sortie.clear();
-    qsizetype i = 0;
-    while (i < modele.size()) {
-        const qsizetype debut = modele.indexOf(QLatin1Char('{'), i);
-        if (debut < 0) {
-            sortie += modele.mid(i);
-            break;
-        }
-        const qsizetype fin = modele.indexOf(QLatin1Char('}'), debut);
-        if (fin < 0) {
-            erreur = QStringLiteral("accolade non fermée");
-            return false;
-        }
-        sortie += modele.mid(i, debut - i);
-        QString v;
-        const QString contenu = modele.mid(debut + 1, fin - debut - 1);
-        if (!valeurCase(contenu, r, v)) {
-            erreur = QStringLiteral("case inconnue {") + contenu + QLatin1Char('}');
-            return false;
-        }
-        sortie += v;
-        i = fin + 1;
-    }
-    sortie.replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
-    return true;
 }
 
 // What the lesson being made has used already, to spread names, things and stories.
@@ -396,6 +361,35 @@ bool genererLecon(const Sources &s, const PlanLecon &plan, std::map<QString, int
 }
 
 } // namespace
+
+bool remplir(const QString &modele, const Remplissage &r, QString &sortie, QString &erreur)
+{
+    sortie.clear();
+    qsizetype i = 0;
+    while (i < modele.size()) {
+        const qsizetype debut = modele.indexOf(QLatin1Char('{'), i);
+        if (debut < 0) {
+            sortie += modele.mid(i);
+            break;
+        }
+        const qsizetype fin = modele.indexOf(QLatin1Char('}'), debut);
+        if (fin < 0) {
+            erreur = QStringLiteral("accolade non fermée");
+            return false;
+        }
+        sortie += modele.mid(i, debut - i);
+        QString v;
+        const QString contenu = modele.mid(debut + 1, fin - debut - 1);
+        if (!valeurCase(contenu, r, v)) {
+            erreur = QStringLiteral("case inconnue {") + contenu + QLatin1Char('}');
+            return false;
+        }
+        sortie += v;
+        i = fin + 1;
+    }
+    sortie.replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+    return true;
+}
 
 bool genererlecons(const Sources &sources, std::vector<LeconFaite> &lecons, QString &erreur)
 {

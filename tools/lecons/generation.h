@@ -4,6 +4,7 @@
 // things and numbers drawn from a fixed seed, so that the same sources always give
 // the same files.
 
+#include "sortes.h"
 #include "sources.h"
 
 #include "core/etatsession.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace fairelecons {
@@ -30,6 +32,18 @@ struct LeconFaite {
     QString niveau;
     std::array<ProblemeFait, 10> problemes;
 };
+
+// What fills the slots of a story: the persons A, B, C, the things by slot ("o")
+// and the numbers and words of the draw.
+struct Remplissage {
+    std::array<const Prenom *, 3> personnes{};
+    std::map<QString, const Objet *> objets;
+    const Tirage *tirage = nullptr;
+};
+
+// The text of a story with its slots filled ("{A} a {a} {o}." gives "Léa a 12
+// billes."); "\n" becomes a line break. False with a message on an unknown slot.
+bool remplir(const QString &modele, const Remplissage &r, QString &sortie, QString &erreur);
 
 // Makes the 150 lessons. False with a message when the sources cannot give a
 // lesson whose problems all keep the rules.

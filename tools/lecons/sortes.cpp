@@ -858,17 +858,14 @@ bool pourcent(const Contexte &c, H &h, Tirage &t) { return pourcentprix(c, h, t,
 bool rabais(const Contexte &c, H &h, Tirage &t) { return pourcentprix(c, h, t, -1); }
 bool augmentation(const Contexte &c, H &h, Tirage &t) { return pourcentprix(c, h, t, 1); }
 
-// Rounding x (in units of 10^-precision... given as numerator / denominator) to
-// `decimales` decimals, halves away: false when the exact value is a half, or
-// when the calculator's thousandths would round to another answer than the exact
-// quotient does.
+// Rounds numerateur / denominateur to `decimales` decimals (1 or 2), the result in
+// thousandths. False when the quotient needs no rounding, when it is exactly
+// halfway, or when the calculator's thousandths would round to another answer than
+// the exact quotient does (the pupil rounds what the calculator shows).
 bool arrondir(qint64 numerateur, qint64 denominateur, int decimales, qint64 &milliemes)
 {
     const qint64 pas = decimales == 2 ? 10 : 100; // thousandths per last digit
-    const qint64 unites = numerateur * 1000 / pas; // whole last digits
-    const qint64 reste = numerateur * 1000 % (pas * denominateur);
-    (void)unites;
-    if (reste == 0)
+    if (numerateur * 1000 % (pas * denominateur) == 0)
         return false; // exact: nothing to round
     const qint64 q = numerateur * 1000 / (pas * denominateur);
     const qint64 r = numerateur * 1000 - q * pas * denominateur;
@@ -882,7 +879,9 @@ bool arrondir(qint64 numerateur, qint64 denominateur, int decimales, qint64 &mil
     if (2 * ra == pas)
         return false;
     const qint64 depuisAffiche = (2 * ra > pas ? qa + 1 : qa) * pas;
-    if (depuisAffiche != exact)
+    // A rounded answer that falls on a whole number ("16 $") would hide the
+    // rounding the story asks for.
+    if (depuisAffiche != exact || exact % 1000 == 0)
         return false;
     milliemes = exact;
     return true;

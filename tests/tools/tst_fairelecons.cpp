@@ -1,0 +1,434 @@
+// The parts of the lesson generator: numbers as the problems write them, the
+// estimation question, the filling of a story's slots, the readers of the sources
+// and the checks that refuse a faulty problem.
+#include "controles.h"
+#include "estimation.h"
+#include "generation.h"
+#include "nombres.h"
+#include "sources.h"
+
+#include "editor/verificationenonce.h"
+
+#include <QtTest/QtTest>
+
+using namespace fairelecons;
+
+Q_DECLARE_METATYPE(fairelecons::Nombre)
+Q_DECLARE_METATYPE(enonce)
+
+namespace {
+
+const QString nbsp(QChar(0x00A0));
+
+// A sound problem of lesson 70; each row of the table of faults spoils it.
+enonce enonceSain()
+{
+    enonce e;
+    e.textebase = QStringLiteral("Léa a 12 billes. Elle en gagne 5 (de plus). Combien de billes a-t-elle (en tout) ?");
+    e.reponsebase = QStringLiteral("17 BILLES");
+    e.estimation = QStringLiteral("10/15/20/25");
+    e.reponseestimation = QStringLiteral("b");
+    e.information = QStringLiteral("Quand on en gagne, on en a plus :\r\nil faut additionner.");
+    e.texteaide = QStringLiteral("Noah a 3 billes. Il en gagne 2 (de plus). Combien de billes a-t-il (en tout) ?");
+    e.reponseaide = QStringLiteral("5 BILLES");
+    return e;
+}
+
+} // namespace
+
+class TestFaireLecons : public QObject {
+    Q_OBJECT
+private slots:
+    void nombres_data();
+    void nombres();
+    void estimation_data();
+    void estimation();
+    void estimationPourToutes();
+    void cases_data();
+    void cases();
+    void casesInconnues();
+    void plan_data();
+    void plan();
+    void histoires_data();
+    void histoires();
+    void objets();
+    void controleEnonce_data();
+    void controleEnonce();
+    void controleCalculs_data();
+    void controleCalculs();
+    void sourcesLivrees();
+};
+
+void TestFaireLecons::nombres_data()
+{
+    QTest::addColumn<Nombre>("n");
+    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("calcul");
+    QTest::newRow("entier") << Nombre::entier(12) << "12" << "12" << "12";
+    QTest::newRow("milliers sans blanc") << Nombre::entier(1250) << "1250" << "1250" << "1250";
+    QTest::newRow("dix mille") << Nombre::entier(12345) << "12 345" << QStringLiteral("12") + nbsp + "345" << "12345";
+    QTest::newRow("décimal") << Nombre::decimal(2500) << "2,5" << "2,5" << "2,5";
+    QTest::newRow("trois décimales") << Nombre::decimal(33912) << "33,912" << "33,912" << "33,912";
+    QTest::newRow("dollars entiers") << Nombre::dollars(1200) << "12" << "12 $" << "12";
+    QTest::newRow("dollars et cents") << Nombre::dollars(1250) << "12,50" << "12,50 $" << "12,50";
+    QTest::newRow("cinq cents") << Nombre::dollars(405) << "4,05" << "4,05 $" << "4,05";
+}
+
+void TestFaireLecons::nombres()
+{
+    QFETCH(Nombre, n);
+    QFETCH(QString, reponse);
+    QFETCH(QString, texte);
+    QFETCH(QString, calcul);
+    QCOMPARE(ecrireNombre(n), reponse);
+    QCOMPARE(ecrireDansTexte(n), texte);
+    QCOMPARE(ecrireCalcul(n), calcul);
+}
+
+void TestFaireLecons::estimation_data()
+{
+    QTest::addColumn<qint64>("reponse");
+    QTest::addColumn<bool>("choix");
+    QTest::addColumn<bool>("entiers");
+    QTest::newRow("37 au choix") << qint64(37000) << true << true;
+    QTest::newRow("35, à mi-chemin de 30 et 40") << qint64(35000) << true << true;
+    QTest::newRow("11 dollars, en entiers") << qint64(11000) << true << true;
+    QTest::newRow("40 plus grand que") << qint64(40000) << false << true;
+    QTest::newRow("1 dollar") << qint64(1000) << false << true;
+    QTest::newRow("3,75 au choix") << qint64(3750) << true << false;
+    QTest::newRow("82,896 plus grand que") << qint64(82896) << false << false;
+    QTest::newRow("12345 au choix") << qint64(12345000) << true << true;
+}
+
+// The question passes the editor's rules, its reply is right, and in whole-number
+// lessons it asks about whole numbers only.
+void TestFaireLecons::estimation()
+{
+    QFETCH(qint64, reponse);
+    QFETCH(bool, choix);
+    QFETCH(bool, entiers);
+    for (quint64 graine = 1; graine <= 20; ++graine) {
+        HasardFixe h(graine);
+        const Estimation e = faireEstimation(reponse, choix, entiers, h);
+        enonce en = enonceSain();
+        en.reponsebase = ecrireNombre(Nombre::decimal(reponse)) + QStringLiteral(" BILLES");
+        en.estimation = e.question;
+        en.reponseestimation = e.lettre;
+        QCOMPARE(verificationenonce::verifierchamp(verificationenonce::boiteestimation, e.question),
+                 verificationenonce::Regle::aucune);
+        QCOMPARE(verificationenonce::verifierchamp(verificationenonce::boitereponseestimation, e.lettre, e.question),
+                 verificationenonce::Regle::aucune);
+        const QStringList fautes = controlerEnonce(en, 100);
+        QVERIFY2(fautes.filter(QStringLiteral("estimation")).isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+        if (entiers)
+            QVERIFY2(!e.question.contains(QLatin1Char(',')), qPrintable(e.question));
+        if (reponse >= 10000)
+            QCOMPARE(e.question.startsWith(QLatin1Char('>')), !choix);
+    }
+}
+
+// Every whole answer from 1 to 3000 gets a question with one right reply.
+void TestFaireLecons::estimationPourToutes()
+{
+    HasardFixe h(7);
+    for (qint64 r = 1; r <= 3000; ++r) {
+        const Estimation e = faireEstimation(1000 * r, r % 2 == 0, true, h);
+        enonce en = enonceSain();
+        en.reponsebase = QString::number(r) + QStringLiteral(" BILLES");
+        en.estimation = e.question;
+        en.reponseestimation = e.lettre;
+        const QStringList fautes = controlerEnonce(en, 100).filter(QStringLiteral("estimation"));
+        QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(r) + QLatin1Char(' ') + e.question));
+    }
+}
+
+void TestFaireLecons::cases_data()
+{
+    QTest::addColumn<QString>("modele");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("prénom et accord") << "{A} est {A:content|contente}." << "Émile est content.";
+    QTest::newRow("élision d'un prénom") << "Le livre {de A}, celui {de B}." << "Le livre d'Émile, celui de Léa.";
+    QTest::newRow("que") << "Plus {que A} et {que C}." << "Plus qu'Émile et que Zoé.";
+    QTest::newRow("groupe mixte") << "{AB:ils|elles}, {BC:ils|elles}" << "ils, elles";
+    QTest::newRow("chose au pluriel et unité") << "{a} {o} : {O}" << "12 autocollants : AUTOCOLLANTS";
+    QTest::newRow("articles") << "{un o}, {le o}, {les o}, {de o}" << "un autocollant, l'autocollant, les autocollants, d'autocollants";
+    QTest::newRow("article féminin") << "{un q}, {le q}, {de q}, {q1}" << "une bille, la bille, de billes, bille";
+    QTest::newRow("accord avec la chose") << "{o:chacun|chacune} {q:chacun|chacune}" << "chacun chacune";
+    QTest::newRow("argent et mots") << "{p} pour {part}" << "12,50 $ pour la moitié";
+    QTest::newRow("retour de ligne") << "Un\\ndeux" << "Un\r\ndeux";
+}
+
+void TestFaireLecons::cases()
+{
+    QFETCH(QString, modele);
+    QFETCH(QString, attendu);
+    const Prenom emile{QStringLiteral("Émile"), false};
+    const Prenom lea{QStringLiteral("Léa"), true};
+    const Prenom zoe{QStringLiteral("Zoé"), true};
+    const Objet autocollant{QStringLiteral("autocollant"), QStringLiteral("autocollants"), false,
+                            QStringLiteral("AUTOCOLLANTS")};
+    const Objet bille{QStringLiteral("bille"), QStringLiteral("billes"), true, QStringLiteral("BILLES")};
+    Tirage t;
+    t.nombres[QStringLiteral("a")] = Nombre::entier(12);
+    t.nombres[QStringLiteral("p")] = Nombre::dollars(1250);
+    t.mots[QStringLiteral("part")] = QStringLiteral("la moitié");
+    Remplissage r;
+    r.personnes = {&emile, &lea, &zoe};
+    r.objets = {{QStringLiteral("o"), &autocollant}, {QStringLiteral("q"), &bille}};
+    r.tirage = &t;
+    QString sortie;
+    QString erreur;
+    QVERIFY2(remplir(modele, r, sortie, erreur), qPrintable(erreur));
+    QCOMPARE(sortie, attendu);
+}
+
+void TestFaireLecons::casesInconnues()
+{
+    const Prenom lea{QStringLiteral("Léa"), true};
+    Tirage t;
+    Remplissage r;
+    r.personnes = {&lea, &lea, &lea};
+    r.tirage = &t;
+    QString sortie;
+    QString erreur;
+    QVERIFY(!remplir(QStringLiteral("{A} a {z} billes."), r, sortie, erreur));
+    QCOMPARE(erreur, QStringLiteral("case inconnue {z}"));
+    QVERIFY(!remplir(QStringLiteral("{A} a {a billes."), r, sortie, erreur));
+    QVERIFY(!remplir(QStringLiteral("{x:il|elle}"), r, sortie, erreur));
+}
+
+void TestFaireLecons::plan_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("erreur");
+    QString complet;
+    for (int n = 1; n <= 150; ++n)
+        complet += QStringLiteral("%1 | 1re année | 10 | ajout retrait\n").arg(n);
+    QTest::newRow("complet") << complet << QString();
+    QTest::newRow("149 leçons") << complet.section(QLatin1Char('\n'), 0, 148) << "plan.txt: il faut 150 leçons";
+    QTest::newRow("sorte inconnue") << QString(complet).replace(QStringLiteral("7 | 1re année | 10 | ajout retrait"),
+                                                               QStringLiteral("7 | 1re année | 10 | ajout division"))
+                                    << "plan.txt:7: sorte inconnue division";
+    QTest::newRow("niveau trop long") << QStringLiteral("1 | première année scolaire | 10 | ajout\n")
+                                      << "plan.txt:1: « leçon | niveau (15 caractères au plus) | grandeur | sortes » attendu, leçons dans l'ordre";
+    QTest::newRow("leçons dans le désordre") << QStringLiteral("# commentaire\n2 | 1re année | 10 | ajout\n")
+                                             << "plan.txt:2: « leçon | niveau (15 caractères au plus) | grandeur | sortes » attendu, leçons dans l'ordre";
+}
+
+void TestFaireLecons::plan()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, erreur);
+    std::vector<PlanLecon> p;
+    QString lue;
+    QCOMPARE(lirePlan(texte, p, lue), erreur.isEmpty());
+    QCOMPARE(lue, erreur);
+    if (erreur.isEmpty()) {
+        QCOMPARE(p.size(), size_t(150));
+        QCOMPARE(p[6].sortes, QStringList({QStringLiteral("ajout"), QStringLiteral("retrait")}));
+        QCOMPARE(p[6].niveau, QStringLiteral("1re année"));
+    }
+}
+
+void TestFaireLecons::histoires_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("erreur");
+    const QString bonne = QStringLiteral("[ajout] billes\nobjets: o=collection\nunite: {O}\nbornes: a=2-9 reponse=15\n"
+                                         "base: b\naide: a\ninfo: 2\nlecons: 1-60\n");
+    QTest::newRow("complète") << bonne << QString();
+    QTest::newRow("sorte inconnue") << QString(bonne).replace(QStringLiteral("[ajout]"), QStringLiteral("[ajoute]"))
+                                    << "histoires.txt:1: sorte inconnue ajoute";
+    QTest::newRow("sans aide") << QString(bonne).remove(QStringLiteral("aide: a\n"))
+                               << "histoires.txt:1: il faut base, aide, unite et info pour billes";
+    QTest::newRow("deux fois le même nom") << bonne + bonne << "histoires.txt:9: deux histoires s'appellent billes";
+    QTest::newRow("borne mal écrite") << QString(bonne).replace(QStringLiteral("a=2-9"), QStringLiteral("a=deux"))
+                                      << "histoires.txt:4: « k=12 » ou « k=5-12 » attendu";
+    QTest::newRow("clé inconnue") << bonne + QStringLiteral("unité: $\n") << "histoires.txt:9: clé inconnue unité";
+}
+
+void TestFaireLecons::histoires()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, erreur);
+    std::vector<Modele> m;
+    QString lue;
+    QCOMPARE(lireModeles(texte, m, lue), erreur.isEmpty());
+    QCOMPARE(lue, erreur);
+    if (erreur.isEmpty()) {
+        QCOMPARE(m.size(), size_t(1));
+        QCOMPARE(m[0].objets.at(QStringLiteral("o")), QStringLiteral("collection"));
+        QCOMPARE(m[0].bornes.at(QStringLiteral("a")), std::make_pair(qint64(2), qint64(9)));
+        QCOMPARE(m[0].bornes.at(QStringLiteral("reponse")), std::make_pair(qint64(0), qint64(15)));
+        QCOMPARE(m[0].derniere, 60);
+    }
+}
+
+void TestFaireLecons::objets()
+{
+    std::map<QString, std::vector<Objet>> o;
+    QString erreur;
+    QVERIFY(lireObjets(QStringLiteral("[fruits]\npomme | | f\ncheval | chevaux | m | CHEVAUX\n"
+                                      "carte de hockey | cartes de hockey | f | CARTES\n"),
+                       o, erreur));
+    const std::vector<Objet> &f = o.at(QStringLiteral("fruits"));
+    QCOMPARE(f.size(), size_t(3));
+    QCOMPARE(f[0].pluriel, QStringLiteral("pommes"));
+    QCOMPARE(f[0].unite, QStringLiteral("POMMES"));
+    QVERIFY(f[0].feminin);
+    QCOMPARE(f[1].pluriel, QStringLiteral("chevaux"));
+    QCOMPARE(f[2].unite, QStringLiteral("CARTES"));
+    QVERIFY(!lireObjets(QStringLiteral("pomme | | f\n"), o, erreur)); // outside a category
+    QVERIFY(!lireObjets(QStringLiteral("[x]\npomme | | n\n"), o, erreur));
+
+    std::vector<Prenom> p;
+    QVERIFY(lirePrenoms(QStringLiteral("# commentaire\nLéa f\nNoah g\n"), p, erreur));
+    QCOMPARE(p.size(), size_t(2));
+    QVERIFY(p[0].fille && !p[1].fille);
+    QVERIFY(!lirePrenoms(QStringLiteral("Léa\n"), p, erreur));
+}
+
+void TestFaireLecons::controleEnonce_data()
+{
+    QTest::addColumn<enonce>("e");
+    QTest::addColumn<int>("lecon");
+    QTest::addColumn<QString>("faute"); // a piece of the expected fault, empty: sound
+
+    QTest::newRow("sain") << enonceSain() << 70 << QString();
+    enonce e = enonceSain();
+    e.reponseestimation = QStringLiteral("c");
+    QTest::newRow("mauvaise lettre") << e << 70 << "la lettre attendue est b";
+    e = enonceSain();
+    e.estimation = QStringLiteral("16/18/20/22");
+    e.reponseestimation = QStringLiteral("b");
+    QTest::newRow("deux choix à égale distance") << e << 70 << "aussi près";
+    e = enonceSain();
+    e.estimation = QStringLiteral(">17");
+    e.reponseestimation = QStringLiteral("n");
+    QTest::newRow("plus grand que la réponse même") << e << 70 << "égale le nombre";
+    e = enonceSain();
+    e.estimation = QStringLiteral(">20");
+    e.reponseestimation = QStringLiteral("o");
+    QTest::newRow("plus grand que: mauvaise réponse") << e << 70 << "la réponse attendue est n";
+    e = enonceSain();
+    e.reponsebase = QStringLiteral("17,5 BILLES");
+    QTest::newRow("décimal avant la leçon 61") << e << 60 << "nombre décimal avant la leçon 61";
+    e = enonceSain();
+    e.reponsebase = QStringLiteral("17,0005 BILLES");
+    QTest::newRow("quatre décimales") << e << 100 << "plus de trois décimales";
+    e = enonceSain();
+    e.reponsebase = QStringLiteral("17 ŒUFS");
+    e.reponseaide = QStringLiteral("5 ŒUFS");
+    QTest::newRow("unité qu'on ne peut pas taper") << e << 70 << "lettres qu'un élève peut taper";
+    e = enonceSain();
+    e.reponseaide = QStringLiteral("1 BILLES");
+    QTest::newRow("une réponse de 1 au pluriel") << e << 70 << "plus petite que 2";
+    e = enonceSain();
+    e.reponseaide = QStringLiteral("5 PERLES");
+    QTest::newRow("deux unités") << e << 70 << "pas la même unité";
+    e = enonceSain();
+    e.reponsebase = QStringLiteral("17 billes");
+    QTest::newRow("unité en minuscules") << e << 70 << "capitales";
+    e = enonceSain();
+    e.reponsebase = QStringLiteral("17 AUTOCOLLANTS ROUGES");
+    QTest::newRow("réponse trop longue") << e << 70 << "plus de 17 caractères";
+    e = enonceSain();
+    e.texteaide = QStringLiteral("Noah a 3 billes. Il en gagne 2 de(plus). Combien de billes a-t-il (en tout) ?");
+    QTest::newRow("parenthèse collée") << e << 70 << "parenthèse ouvrante mal placée";
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa (a) 12 billes. Elle en (gagne) 5 (de plus). Combien en a-t-elle ?");
+    QTest::newRow("trois groupes") << e << 70 << "un ou deux groupes";
+    e = enonceSain();
+    e.textebase = QString(60, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("billes ")) + QStringLiteral("(en tout) ?");
+    QTest::newRow("texte trop long pour l'écran") << e << 70 << "sept lignes";
+    e = enonceSain();
+    e.information = QStringLiteral("7 jours font une semaine.");
+    QTest::newRow("indice qui commence par un chiffre") << e << 70 << "numéro de note de 1 à 18";
+    e = enonceSain();
+    e.information = QStringLiteral("Quand on en gagne, on en a plus : il faut additionner tout.");
+    QTest::newRow("indice trop large pour sa boîte") << e << 70 << "trop large";
+    e = enonceSain();
+    e.information = QStringLiteral("0");
+    QTest::newRow("note 0") << e << 70 << "numéro de note de 1 à 18";
+    e = enonceSain();
+    e.reponseaide.clear();
+    QTest::newRow("règle de l'éditeur") << e << 70 << "Vérifier la réponse au problème d'aide.";
+}
+
+void TestFaireLecons::controleEnonce()
+{
+    QFETCH(enonce, e);
+    QFETCH(int, lecon);
+    QFETCH(QString, faute);
+    const QStringList fautes = controlerEnonce(e, lecon);
+    if (faute.isEmpty())
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+    else
+        QVERIFY2(!fautes.filter(faute).isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+}
+
+void TestFaireLecons::controleCalculs_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("calculs");
+    QTest::addColumn<int>("arrondi");
+    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<int>("lecon");
+    QTest::addColumn<QString>("faute");
+
+    const QString billes = QStringLiteral("Léa a 12 billes. Elle en gagne 5 (de plus).");
+    QTest::newRow("juste") << billes << QStringList{"12 + 5"} << -1 << "17 BILLES" << 10 << QString();
+    QTest::newRow("faux") << billes << QStringList{"12 + 5"} << -1 << "18 BILLES" << 10 << "les calculs donnent 17";
+    QTest::newRow("nombre venu d'ailleurs") << billes << QStringList{"12 + 6"} << -1 << "18 BILLES" << 10
+                                            << "6 ne vient pas du texte";
+    QTest::newRow("deux lignes") << QStringLiteral("12 paquets de 5 billes, puis 3 de plus.")
+                                 << QStringList{"12 x 5", "60 + 3"} << -1 << "63 BILLES" << 40 << QString();
+    QTest::newRow("une semaine") << QStringLiteral("Un camp de 3 (semaines).") << QStringList{"3 x 7"} << -1
+                                 << "21 JOURS" << 40 << QString();
+    QTest::newRow("division avec reste avant la leçon 61")
+        << QStringLiteral("7 billes pour 2 amis.") << QStringList{"7 " + QString(QChar(0x00F7)) + " 2"} << -1
+        << "3 BILLES" << 60 << "reste";
+    QTest::newRow("au centième près") << QStringLiteral("3 amis partagent 10 $.")
+                                      << QStringList{"10 " + QString(QChar(0x00F7)) + " 3"} << 2 << "3,33 $" << 140
+                                      << QString();
+    QTest::newRow("pourcentage") << QStringLiteral("Un prix de 80 $ et (15 %) de rabais.")
+                                 << QStringList{"80 x 0,15", "80 - 12"} << -1 << "68 $" << 140 << QString();
+    QTest::newRow("milliers groupés") << QStringLiteral("Il y a 12") + nbsp + QStringLiteral("345 billes et 5 autres.")
+                                      << QStringList{"12345 + 5"} << -1 << "12 350 BILLES" << 140 << QString();
+}
+
+void TestFaireLecons::controleCalculs()
+{
+    QFETCH(QString, texte);
+    QFETCH(QStringList, calculs);
+    QFETCH(int, arrondi);
+    QFETCH(QString, reponse);
+    QFETCH(int, lecon);
+    QFETCH(QString, faute);
+    const QStringList fautes = controlerCalculs(texte, calculs, arrondi, reponse, lecon);
+    if (faute.isEmpty())
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+    else
+        QVERIFY2(!fautes.filter(faute).isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+}
+
+// The sources built into the generator read without fault and cover the plan:
+// every kind of the plan has stories, every story's things exist.
+void TestFaireLecons::sourcesLivrees()
+{
+    Sources s;
+    QString erreur;
+    QVERIFY2(lireSources(s, erreur), qPrintable(erreur));
+    for (const Modele &m : s.modeles)
+        for (const auto &[slot, categorie] : m.objets)
+            QVERIFY2(s.objets.count(categorie), qPrintable(m.nom));
+    for (const PlanLecon &p : s.plan)
+        for (const QString &sorte : p.sortes)
+            QVERIFY2(std::count_if(s.modeles.begin(), s.modeles.end(),
+                                   [&](const Modele &m) { return m.sorte == sorte; }) >= 3,
+                     qPrintable(sorte));
+}
+
+QTEST_GUILESS_MAIN(TestFaireLecons)
+#include "tst_fairelecons.moc"
