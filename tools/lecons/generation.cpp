@@ -231,7 +231,16 @@ bool tirer(const Sorte &sorte, const Modele &m, const Contexte &c, HasardFixe &h
 {
     for (int essai = 0; essai < 300; ++essai) {
         t = Tirage{};
-        if (sorte.tirer(c, h, t) && dansLesBornes(m, t, c.aide))
+        if (sorte.tirer(c, h, t) && dansLesBornes(m, t, false))
+            return true;
+    }
+    if (!c.aide)
+        return false;
+    // A help problem's numbers may be too small for the story's lower bounds
+    // (a price of 200 $ at least): it keeps its small numbers then.
+    for (int essai = 0; essai < 300; ++essai) {
+        t = Tirage{};
+        if (sorte.tirer(c, h, t) && dansLesBornes(m, t, true))
             return true;
     }
     return false;

@@ -921,7 +921,9 @@ bool arrondidixieme(const Contexte &c, H &h, Tirage &t)
 // The circumference of a circle from its diameter (or its radius), with 3,14.
 bool circonference(const Contexte &c, H &h, Tirage &t, bool rayon)
 {
-    const qint64 d = c.aide ? 1000 * h.entre(2, 5) : mesure(c, h, 2, 5 + 3 * c.rang);
+    const qint64 d = c.aide  ? 1000 * h.entre(2, 5)
+                     : rayon ? mesure(c, h, 2 + c.rang / 2, 6 + 2 * c.rang)
+                             : mesure(c, h, 5 + c.rang, 12 + 3 * c.rang);
     const qint64 diametre = rayon ? 2 * d : d;
     // 3,14 has two decimals: a diameter with one decimal keeps three.
     if (d % 100 != 0)
