@@ -700,7 +700,8 @@ bool fractionsimple(const Contexte &c, H &h, Tirage &t)
     qint64 d = h.entre(2, c.lecon < 76 ? 2 : 4);
     if (c.base)
         d = c.base->nombres.at(QStringLiteral("d")).partieEntiere();
-    const qint64 part = c.aide ? h.entre(2, 8) : compte(c, h, 3, std::max<qint64>(4, plafond(c) / d));
+    const qint64 part = c.aide ? h.entre(2, 8)
+                               : compte(c, h, 3, std::min<qint64>(12 + 6 * c.rang, std::max<qint64>(4, plafond(c) / d)));
     t.nombres = {{QStringLiteral("t"), entier(d * part)}, {QStringLiteral("d"), entier(d)}};
     const QString nom = QString::fromUtf8(noms[static_cast<size_t>(d - 2)]);
     t.mots[QStringLiteral("part")] = nom;
