@@ -104,8 +104,8 @@ const std::set<qint64> &constantes()
 }
 
 // The keyword groups of a problem text: one or two, each opened after a blank (or
-// at the start), closed before a blank, a punctuation mark or the end, never
-// nested and never empty.
+// at the start), closed before a blank (a no-break one too), a punctuation mark
+// or the end, never nested and never empty.
 void controlerMotsCles(const QString &texte, const QString &champ, QStringList &fautes)
 {
     int groupes = 0;
@@ -122,7 +122,7 @@ void controlerMotsCles(const QString &texte, const QString &champ, QStringList &
         } else if (c == QLatin1Char(')')) {
             const QChar apres = i + 1 < texte.size() ? texte[i + 1] : QLatin1Char(' ');
             if (!dedans || i == debut + 1 || texte[i - 1] == QLatin1Char(' ')
-                || !QStringLiteral(" .,?!;:").contains(apres))
+                || !QStringLiteral(" \u00A0.,?!;:").contains(apres))
                 fautes << champ + QStringLiteral(": parenthèse fermante mal placée");
             dedans = false;
         }

@@ -141,6 +141,15 @@ bool valeurCase(const QString &contenu, const Remplissage &r, QString &v)
     return false;
 }
 
+// French puts a blank before "?", ":", ";" and "!": a no-break one, so that the
+// problem screen never starts a line with the sign alone.
+QString insecables(QString texte)
+{
+    for (const QChar signe : {QLatin1Char('?'), QLatin1Char(':'), QLatin1Char(';'), QLatin1Char('!')})
+        texte.replace(QString(QLatin1Char(' ')) + signe, QString(QChar(0x00A0)) + signe);
+    return texte;
+}
+
 // What the lesson being made has used already, to spread names, things and stories.
 struct Usage {
     std::set<QString> prenoms;
@@ -296,6 +305,8 @@ bool essayerProbleme(const Sources &s, const PlanLecon &plan, int rang, const Mo
         fautes << erreur;
         return false;
     }
+    e.textebase = insecables(e.textebase);
+    e.texteaide = insecables(e.texteaide);
     if ((unite == QLatin1String("$")) != (tb.reponse.forme == Forme::argent)) {
         fautes << QStringLiteral("une somme d'argent se termine par « $ », et seulement elle");
         return false;
