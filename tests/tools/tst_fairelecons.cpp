@@ -8,6 +8,10 @@
 #include "sources.h"
 
 #include "editor/verificationenonce.h"
+#include "core/texte.h"
+#include "problems/lecons.h"
+
+#include "support/dossiertemporaire.h"
 
 #include <QtTest/QtTest>
 
@@ -57,6 +61,8 @@ private slots:
     void controleCalculs_data();
     void controleCalculs();
     void sourcesLivrees();
+    void ecritureCatalogue_data();
+    void ecritureCatalogue();
 };
 
 void TestFaireLecons::nombres_data()
@@ -428,6 +434,52 @@ void TestFaireLecons::sourcesLivrees()
             QVERIFY2(std::count_if(s.modeles.begin(), s.modeles.end(),
                                    [&](const Modele &m) { return m.sorte == sorte; }) >= 3,
                      qPrintable(sorte));
+}
+
+void TestFaireLecons::ecritureCatalogue_data()
+{
+    QTest::addColumn<QByteArray>("avant"); // lecon.lst before the writing; empty: none
+    QByteArray enquetes(3000, ' ');
+    enquetes[16] = '"';                      // lesson 1: both investigations
+    enquetes[20 + 15] = '(';                 // lesson 2: 8 problems, rewritten
+    enquetes[20 + 16] = '!';                 // lesson 2: one investigation
+    enquetes[20 + 17] = 'x';                 // a reserved byte, left alone
+    QTest::newRow("avec les enquêtes") << enquetes;
+    QTest::newRow("sans lecon.lst") << QByteArray();
+    QTest::newRow("lecon.lst trop court") << QByteArray(100, ' ');
+}
+
+// The generator records its lessons' levels and problem counts in lecon.lst and
+// leaves every other byte as it was; a missing or short catalogue is made whole.
+void TestFaireLecons::ecritureCatalogue()
+{
+    QFETCH(QByteArray, avant);
+    DossierTemporaire d;
+    if (!avant.isEmpty())
+        d.ecrire(QStringLiteral("lecon.lst"), avant);
+    std::vector<LeconFaite> lecons(2);
+    for (int n = 1; n <= 2; ++n) {
+        LeconFaite &l = lecons[static_cast<size_t>(n - 1)];
+        l.numero = n;
+        l.niveau = n == 1 ? QStringLiteral("1re année") : QStringLiteral("2e année");
+        for (ProblemeFait &p : l.problemes)
+            p.e = enonceSain();
+    }
+    QString erreur;
+    QVERIFY2(ecriredonnees(lecons, d.chemin(), erreur), qPrintable(erreur));
+
+    QByteArray attendu = avant.leftJustified(3000, ' ');
+    attendu.replace(0, 15, texte::versAnsi(QStringLiteral("1re année      ")));
+    attendu[15] = '*';
+    attendu.replace(20, 15, texte::versAnsi(QStringLiteral("2e année       ")));
+    attendu[35] = '*';
+    QCOMPARE(d.lire(QStringLiteral("lecon.lst")), attendu);
+
+    session().leconcourante = 2;
+    lirelecon(0);
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().tableenonces[9].textebase, enonceSain().textebase);
+    QCOMPARE(d.lire(QStringLiteral("LECON1.QLV")).count("\r\n"), 70);
 }
 
 QTEST_GUILESS_MAIN(TestFaireLecons)
