@@ -71,11 +71,12 @@ parametre::parametre(QWidget *parent)
 
 void parametre::construire()
 {
-    m_etiquette2 = question(this, QStringLiteral("Etiquette2"), QString(), 120, 60, 9360, 300);
+    QWidget *page = pagecentree(this);
+    m_etiquette2 = question(page, QStringLiteral("Etiquette2"), QString(), 120, 60, 9360, 300);
     m_etiquette2->setFont(policeEcran(arial, 9.75, true));
     m_etiquette2->setAlignment(Qt::AlignCenter);
 
-    auto *valeur = cadre(this, QStringLiteral("Cadre_6"), QStringLiteral("La valeur des activités"), 120, 420, 9360, 1380);
+    auto *valeur = cadre(page, QStringLiteral("Cadre_6"), QStringLiteral("La valeur des activités"), 120, 420, 9360, 1380);
     question(valeur, QStringLiteral("Etiquette1_6"),
              QStringLiteral("La valeur relative des différentes activités sera la suivante :"), 120, 260, 9120, 260);
     const int poids[3][3] = {{80, 20, 0}, {75, 25, 0}, {70, 20, 10}};
@@ -89,7 +90,7 @@ void parametre::construire()
         placer(m_option1[static_cast<size_t>(i)], 360, 560 + 260 * i, 8880, 260);
     }
 
-    auto *choix = cadre(this, QStringLiteral("Cadre1"), QStringLiteral("Le choix des activités"), 120, 1860, 4560, 2280);
+    auto *choix = cadre(page, QStringLiteral("Cadre1"), QStringLiteral("Le choix des activités"), 120, 1860, 4560, 2280);
     question(choix, QStringLiteral("Etiquette3"),
              QStringLiteral("Par défaut, l'utilisateur devra réaliser les activités suivantes à chaque leçon."), 120, 260,
              4320, 520);
@@ -126,7 +127,7 @@ void parametre::construire()
         m_groupes[0]->addButton(m_option1[static_cast<size_t>(i)], i);
     for (int q = 0; q < 3; ++q) {
         const Question &d = questions[q];
-        auto *c = cadre(this, QString::fromLatin1(d.cadre), QString::fromUtf8(d.titre), d.x, d.y, d.l, d.h);
+        auto *c = cadre(page, QString::fromLatin1(d.cadre), QString::fromUtf8(d.titre), d.x, d.y, d.l, d.h);
         const bool large = q == 2;
         question(c, QString::fromLatin1(d.etiquette), QString::fromUtf8(d.texte), 120, 260, large ? 6900 : 4440,
                  large ? 560 : 460);
@@ -153,7 +154,7 @@ void parametre::construire()
     for (QCheckBox *c : m_coche1)
         c->setFont(policeEcran(arial, 9, false));
 
-    auto *fichiers = cadre(this, QStringLiteral("Cadre_5"), QStringLiteral("Le dossier des fichiers"), 120, 5160, 9360, 840);
+    auto *fichiers = cadre(page, QStringLiteral("Cadre_5"), QStringLiteral("Le dossier des fichiers"), 120, 5160, 9360, 840);
     question(fichiers, QStringLiteral("Etiquette1_5"),
              QStringLiteral("Les fichiers des élèves sont sauvegardés dans le dossier suivant :"), 120, 250, 4700, 520);
     m_texte1 = new QLineEdit(fichiers);
@@ -165,7 +166,7 @@ void parametre::construire()
 
     const QString legendes[2] = {QStringLiteral("&Enregistrer ces paramètres"), QStringLiteral("&Annuler les modifications")};
     for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(legendes[i], this);
+        auto *b = new QPushButton(legendes[i], page);
         b->setObjectName(QStringLiteral("Commande1_%1").arg(i));
         b->setFont(policeEcran(arial, 9, true));
         b->setAutoDefault(false);

@@ -155,9 +155,7 @@ Feuille4::Feuille4(QWidget *parent)
 
 void Feuille4::construire()
 {
-    m_page = new QWidget(this);
-    m_page->setObjectName(QStringLiteral("page"));
-    m_page->setGeometry(rectEcran(0, 0, 9600, 6645));
+    m_page = pagecentree(this);
 
     // The design area, from the top: the text panel on the left and the circles on
     // the right (to y 2450); the band of the instruction, the estimation question
@@ -315,12 +313,6 @@ void Feuille4::regleMenus()
 void Feuille4::changercouleur(qint32 bgr, int)
 {
     fond(this, bgr);
-}
-
-void Feuille4::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    m_page->move(std::max(0, (width() - m_page->width()) / 2), 0);
 }
 
 void Feuille4::mousePressEvent(QMouseEvent *e)

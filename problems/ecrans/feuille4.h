@@ -34,7 +34,6 @@ public:
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void mousePressEvent(QMouseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void construire();

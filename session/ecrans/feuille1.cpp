@@ -80,7 +80,8 @@ Feuille1::Feuille1(QWidget *parent)
 
 void Feuille1::construire()
 {
-    m_forme1 = new QFrame(this);
+    QWidget *page = pagecentree(this);
+    m_forme1 = new QFrame(page);
     m_forme1->setObjectName(QStringLiteral("Forme1"));
     m_forme1->setStyleSheet(QStringLiteral("QFrame#Forme1 { background-color: #c0c0c0; border: %1px solid black;"
                                            " border-radius: %2px; }")
@@ -88,23 +89,23 @@ void Feuille1::construire()
                                 .arg(pixels(300)));
     placer(m_forme1, 1920, 600, 5655, 3855);
 
-    m_etiquette2[3] = etiquette(this, QStringLiteral("etiquette2_3"), QStringLiteral("Fiche d'identification"), 12);
+    m_etiquette2[3] = etiquette(page, QStringLiteral("etiquette2_3"), QStringLiteral("Fiche d'identification"), 12);
     placer(m_etiquette2[3], 3600, 840, 3000, 400);
-    m_etiquette2[0] = etiquette(this, QStringLiteral("etiquette2_0"),
+    m_etiquette2[0] = etiquette(page, QStringLiteral("etiquette2_0"),
                                 QStringLiteral("Le numéro de ton groupe : (un nombre entre 0 et 99)"), 9.75);
     m_etiquette2[0]->setWordWrap(true);
     placer(m_etiquette2[0], 2040, 1440, 2772, 492);
-    m_etiquette2[2] = etiquette(this, QStringLiteral("etiquette2_2"), QStringLiteral("Ton prénom :"), 9);
+    m_etiquette2[2] = etiquette(page, QStringLiteral("etiquette2_2"), QStringLiteral("Ton prénom :"), 9);
     m_etiquette2[2]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     placer(m_etiquette2[2], 2160, 2160, 1440, 300);
-    m_etiquette2[1] = etiquette(this, QStringLiteral("etiquette2_1"), QStringLiteral("Ton nom :"), 9);
+    m_etiquette2[1] = etiquette(page, QStringLiteral("etiquette2_1"), QStringLiteral("Ton nom :"), 9);
     m_etiquette2[1]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     placer(m_etiquette2[1], 2400, 2760, 1200, 300);
 
     const double geometrie[3][4] = {{4920, 1480, 495, 360}, {3720, 2070, 3615, 360}, {3720, 2680, 3615, 360}};
     const int longueurs[3] = {2, 24, 24};
     for (int i = 0; i < 3; ++i) {
-        auto *e = new QLineEdit(this);
+        auto *e = new QLineEdit(page);
         e->setObjectName(QStringLiteral("élève_%1").arg(i));
         e->setMaxLength(longueurs[i]);
         e->setFont(policeEcran(arial, 9, true));
@@ -115,19 +116,19 @@ void Feuille1::construire()
     fond(m_eleve[0], 0xC0C0C0);
     m_eleve[0]->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
 
-    m_commande1 = bouton(this, QStringLiteral("Commande1"), QStringLiteral("&OK"), 12);
+    m_commande1 = bouton(page, QStringLiteral("Commande1"), QStringLiteral("&OK"), 12);
     placer(m_commande1, 3480, 3600, 855, 495);
     m_commande1->setDefault(true);
     m_commande1->setEnabled(false);
     connect(m_commande1, &QPushButton::clicked, this, &Feuille1::identifier);
-    m_commande2 = bouton(this, QStringLiteral("Commande2"), QStringLiteral("&Corriger"), 12);
+    m_commande2 = bouton(page, QStringLiteral("Commande2"), QStringLiteral("&Corriger"), 12);
     placer(m_commande2, 4800, 3600, 1335, 495);
     connect(m_commande2, &QPushButton::clicked, this, [this] {
         m_commande1->setEnabled(false);
         m_eleve[0]->setFocus();
     });
 
-    m_etiquette4 = new QLabel(this);
+    m_etiquette4 = new QLabel(page);
     m_etiquette4->setObjectName(QStringLiteral("Etiquette4"));
     m_etiquette4->setFont(policeEcran(arial, 9, true));
     m_etiquette4->setAlignment(Qt::AlignCenter);
@@ -137,7 +138,7 @@ void Feuille1::construire()
     encre(m_etiquette4, 0x000000);
     m_etiquette4->hide();
 
-    m_cadre2 = cadre(this, QStringLiteral("Cadre2"), QStringLiteral("Nouvelle inscription ?"));
+    m_cadre2 = cadre(page, QStringLiteral("Cadre2"), QStringLiteral("Nouvelle inscription ?"));
     placer(m_cadre2, 120, 3000, 4815, 2535);
     m_etiquette3_1 = etiquette(m_cadre2, QStringLiteral("Etiquette3_1"), QString(), 9);
     m_etiquette3_1->setWordWrap(true);
@@ -155,7 +156,7 @@ void Feuille1::construire()
     connect(m_commande5[0], &QPushButton::clicked, this, &Feuille1::oui);
     connect(m_commande5[1], &QPushButton::clicked, this, &Feuille1::non);
 
-    m_cadre1 = cadre(this, QStringLiteral("Cadre1"), QStringLiteral("Choix de la leçon de départ"));
+    m_cadre1 = cadre(page, QStringLiteral("Cadre1"), QStringLiteral("Choix de la leçon de départ"));
     placer(m_cadre1, 6000, 3000, 3495, 2415);
     m_etiquette3_0 = etiquette(m_cadre1, QStringLiteral("Etiquette3_0"),
                                QStringLiteral("Écrire le numéro de la leçon où tu vas commencer."), 9);

@@ -3,6 +3,7 @@
 #include "core/echelle.h"
 #include "core/etatsession.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include <cmath>
@@ -12,6 +13,32 @@ float facteur()
 {
     return session().facteurecran;
 }
+
+// Keeps a page centred across its screen whenever the screen is resized.
+class Centreur final : public QObject {
+public:
+    explicit Centreur(QWidget *page)
+        : QObject(page), m_page(page)
+    {
+        page->parentWidget()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objet, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize && objet == m_page->parentWidget())
+            centrer();
+        return false;
+    }
+
+    void centrer()
+    {
+        const QWidget *ecran = m_page->parentWidget();
+        m_page->move(std::max(0, (ecran->width() - m_page->width()) / 2), 0);
+    }
+
+private:
+    QWidget *m_page;
+};
 } // namespace
 
 QRect rectEcran(double gauche, double haut, double largeur, double hauteur)
@@ -86,4 +113,13 @@ void echelonner(QWidget *ecran, double largeurDesign, double hauteurDesign)
     const int cote = pixels(195);
     ecran->setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")
                              .arg(cote));
+}
+
+QWidget *pagecentree(QWidget *ecran, double largeurDesign, double hauteurDesign)
+{
+    auto *page = new QWidget(ecran);
+    page->setObjectName(QStringLiteral("page"));
+    page->setGeometry(rectEcran(0, 0, largeurDesign, hauteurDesign));
+    (new Centreur(page))->centrer();
+    return page;
 }

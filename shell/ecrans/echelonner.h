@@ -41,3 +41,9 @@ void encre(QWidget *w, qint32 bgr);
 // A main child screen's load: its design size scaled, put at the top left of the
 // main window's inner area.
 void echelonner(QWidget *ecran, double largeurDesign = 9600, double hauteurDesign = 6645);
+
+// The design page of a screen: a transparent child of the screen's design size, in
+// which the controls take their scaled places. The screen itself fills the main
+// window's inner area with its background, and the page stays centred across it,
+// so that a wide screen shows the lesson in its middle rather than at its left.
+QWidget *pagecentree(QWidget *ecran, double largeurDesign = 9600, double hauteurDesign = 6645);

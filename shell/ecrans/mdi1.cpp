@@ -401,6 +401,8 @@ void MDI1::ouvrirInvite()
 {
     fermerInvite();
     m_invite = new motpasrep(m_zone);
+    // Over the identification card, whose page is centred across the inner area.
+    m_invite->move(m_invite->x() + std::max(0, (m_zone->width() - pixels(9600)) / 2), m_invite->y());
     connect(m_invite.data(), &motpasrep::repondu, this, [this](const QString &saisi, bool ok) {
         accesmenus::verifiermotdepasse(saisi, ok);
         fermerInvite();
