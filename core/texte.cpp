@@ -111,6 +111,24 @@ QList<QByteArray> lignes(const QByteArray &octets)
     return resultat;
 }
 
+QString sansBlancsDebut(const QString &t)
+{
+    qsizetype i = 0;
+    while (i < t.size() && t[i] == QLatin1Char(' '))
+        ++i;
+    return t.mid(i);
+}
+
+QChar capitaleSaisie(QChar c)
+{
+    static const QString minuscules = QStringLiteral("àâéèêìîòôùûç");
+    static const QString capitales = QStringLiteral("ÀÂÉÈÊÎÎÔÔÙÛÇ");
+    const qsizetype k = minuscules.indexOf(c);
+    if (k >= 0)
+        return capitales[k];
+    return c.unicode() <= 'z' ? c.toUpper() : c;
+}
+
 QString replierAccents(const QString &texte)
 {
     static const QString accents = QStringLiteral("ÀÂÉÈÊÎÔÙÛÇ");

@@ -39,6 +39,14 @@ bool lireEntier(const QByteArray &champ, qint64 &valeur);
 // its end is kept; a final line end does not make an empty last line.
 QList<QByteArray> lignes(const QByteArray &octets);
 
+// The text without its leading blanks (spaces only; other white space is kept).
+QString sansBlancsDebut(const QString &t);
+
+// The capital that a typed small letter gives in the program's answer boxes: the
+// accented small letters "àâéèêìîòôùûç" give "ÀÂÉÈÊÎÎÔÔÙÛÇ", any other character up
+// to "z" is put in upper case, the rest is left as it is.
+QChar capitaleSaisie(QChar c);
+
 // Folds the accented capitals of the program's comparisons to plain capitals
 // ("ÀÂÉÈÊÎÔÙÛÇ" to "AAEEEIOUUC").
 QString replierAccents(const QString &texte);

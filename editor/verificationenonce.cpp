@@ -1,5 +1,7 @@
 #include "editor/verificationenonce.h"
 
+#include "core/texte.h"
+
 #include <QStringList>
 
 #include <array>
@@ -228,16 +230,9 @@ int noteannoncee(const QString &information)
 
 QString capitalesreponse(const QString &texte)
 {
-    static const QString minuscules = QStringLiteral("àâéèêìîòôùûç");
-    static const QString capitales = QStringLiteral("ÀÂÉÈÊÎÎÔÔÙÛÇ");
     QString r = texte;
-    for (QChar &c : r) {
-        const qsizetype i = minuscules.indexOf(c);
-        if (i >= 0)
-            c = capitales[i];
-        else if (c.unicode() <= 'z')
-            c = c.toUpper();
-    }
+    for (QChar &c : r)
+        c = texte::capitaleSaisie(c);
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "problems/miseenpage.h"
 
+#include "core/texte.h"
+
 #include <QList>
 
 namespace {
@@ -15,14 +17,6 @@ QString sansBlancsFin(QString t)
     while (t.endsWith(QLatin1Char(' ')))
         t.chop(1);
     return t;
-}
-
-QString sansBlancsDebut(const QString &t)
-{
-    qsizetype i = 0;
-    while (i < t.size() && t[i] == QLatin1Char(' '))
-        ++i;
-    return t.mid(i);
 }
 
 bool finDeClause(QChar c, bool virgule)
@@ -165,7 +159,7 @@ private:
         ++m_k;
         if (m_k >= m_lignes.size())
             m_lignes.append(QString());
-        m_lignes[m_k] = sansBlancsDebut(m_mot);
+        m_lignes[m_k] = texte::sansBlancsDebut(m_mot);
         m_mot.clear();
     }
 

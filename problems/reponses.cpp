@@ -43,14 +43,6 @@ QString nombreEstimation(const QString &estimation)
     return estimation.mid(1, 9);
 }
 
-QString sansBlancsDebut(const QString &t)
-{
-    qsizetype i = 0;
-    while (i < t.size() && t[i] == QLatin1Char(' '))
-        ++i;
-    return t.mid(i);
-}
-
 bool memeValeur(double a, double b)
 {
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
@@ -77,14 +69,7 @@ ReponseAttendue lireReponseAttendue(const QString &champ)
 
 std::optional<QChar> toucheReponse(QChar touche, GenreReponse genre)
 {
-    static const QString minuscules = QStringLiteral("àâéèêìîòôùûç");
-    static const QString majuscules = QStringLiteral("ÀÂÉÈÊÎÎÔÔÙÛÇ");
-    QChar c = touche;
-    const qsizetype k = minuscules.indexOf(c);
-    if (k >= 0)
-        c = majuscules[k];
-    else if (c.unicode() <= 'z')
-        c = c.toUpper();
+    QChar c = texte::capitaleSaisie(touche);
     switch (genre) {
     case GenreReponse::lettre:
         if (c < QLatin1Char('A') || c > QLatin1Char('D'))
@@ -107,7 +92,7 @@ QStringList choixEstimation(const QString &estimation)
     QStringList morceaux = estimation.split(QLatin1Char('/'));
     QStringList choix;
     for (int i = 0; i < 4; ++i)
-        choix << (i < morceaux.size() ? sansBlancsDebut(morceaux[i]) : QString());
+        choix << (i < morceaux.size() ? texte::sansBlancsDebut(morceaux[i]) : QString());
     return choix;
 }
 
@@ -128,7 +113,7 @@ QuestionEstimation questionEstimation(const QString &estimation, const QString &
         q.genre = GenreReponse::ouiNon;
         q.question = QStringLiteral("D'après toi, la réponse est-elle") + crlf
                      + QStringLiteral("plus grande que ")
-                     + sansBlancsDebut(nombreEstimation(estimation)) + QStringLiteral(" ?");
+                     + texte::sansBlancsDebut(nombreEstimation(estimation)) + QStringLiteral(" ?");
         q.instruction = QStringLiteral("OUI  ou  NON ?  ");
     }
     return q;
@@ -141,7 +126,7 @@ bool estimationJuste(QChar touche, const QString &reponseestimation)
 
 std::optional<QString> texteInformation(const ContexteInformation &c)
 {
-    QString info = sansBlancsDebut(c.information);
+    QString info = texte::sansBlancsDebut(c.information);
     const int n = static_cast<int>(lireNombre(info.left(2), false));
     const QChar f = info.isEmpty() ? QChar() : info[0];
     if (n > 0 && n < 19 && c.note)
