@@ -28,6 +28,7 @@ private slots:
     void parametresSansMotDePasse();
     void redemarrerEcritLaFiche();
     void fermerLaFenetreTermine();
+    void activiteSansEcranPassee();
 
 private:
     QAction *action(const QString &nom) { return m_fenetre->findChild<QAction *>(nom); }
@@ -202,6 +203,26 @@ void TestMDI1::fermerLaFenetreTermine()
     m_fenetre->close();
     QVERIFY(!m_dossier->lire(QStringLiteral("LUCROY.FKN")).isEmpty());
     QVERIFY(!session().aenregistrer);
+}
+
+// An activity whose screen this program does not have yet is passed over like one
+// that cannot go on: the sequencer moves to what follows.
+void TestMDI1::activiteSansEcranPassee()
+{
+    if (MDI1::disponible(ecran::constructions))
+        QSKIP("the constructions screen exists");
+    m_dossier->ecrire(QStringLiteral("tazmir"), QByteArray(158 * 30, ' '));
+    fichiereleve &e = session().eleve;
+    e.listelecons = QStringLiteral("005");
+    e.indexlecon = 0;
+    e.indexactivite = 2;
+    e.activiteseleve = QStringLiteral("2");
+    e.numerodessin = 10;
+    m_fenetre->ouvrir(ecran::constructions);
+    QVERIFY(!m_fenetre->ecran(ecran::constructions));
+    QTRY_COMPARE(m_messages->dernierTexte(), QStringLiteral("FIN DE TON PROGRAMME."));
+    QCOMPARE(e.indexlecon, 1);
+    QVERIFY(m_fenetre->ecran(ecran::identification));
 }
 
 QTEST_MAIN(TestMDI1)
