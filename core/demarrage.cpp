@@ -25,7 +25,6 @@ bool lireparametresdemarrage()
 {
     etatsession &s = session();
     s.reglages = Reglages{};
-    s.reglages.dossiereleves.clear();
     lirereglages(dossier::fichierFixe(s.dossierdonnees, QStringLiteral("defaut")));
     if (s.coderetour != 0) {
         lirereglages(dossier::fichierFixe(s.dossierdonnees, QStringLiteral("defaut1")));
@@ -44,11 +43,8 @@ bool lireparametresdemarrage()
 
 void terminer()
 {
-    etatsession &s = session();
-    if (!s.fichiercourant.isEmpty() && s.aenregistrer) {
-        ecrirefiche(s.fichiercourant);
-        s.aenregistrer = false;
-    }
+    const etatsession &s = session();
+    enregistrerencours();
     bilanjour();
     if (s.affichagechange)
         changerecran(s.largeurinitiale, s.hauteurinitiale);

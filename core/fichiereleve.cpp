@@ -358,3 +358,12 @@ bool decompresserfiche(const QByteArray &fichier, QByteArray &texte)
     texte = t;
     return true;
 }
+
+void enregistrerencours()
+{
+    etatsession &s = session();
+    if (s.fichiercourant.isEmpty() || !s.aenregistrer)
+        return;
+    ecrirefiche(s.fichiercourant);
+    s.aenregistrer = false;
+}

@@ -31,6 +31,10 @@ void lirefiche(const QString &chemin, bool nomsseulement);
 // file is then as it was).
 void ecrirefiche(const QString &chemin);
 
+// When the pupil leaves: writes the pupil in session to fichiercourant if a write is
+// due (aenregistrer), then clears aenregistrer.
+void enregistrerencours();
+
 // Fills the pupil record for a new pupil starting at lesson `s` (1 to 150): the
 // programme s..150, the first drawing of lesson s and the values of a fresh start.
 // Names, colour and activities are left to the caller.

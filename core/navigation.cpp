@@ -1,5 +1,7 @@
 #include "core/navigation.h"
 
+#include "core/etatsession.h"
+
 namespace {
 
 class NavigationMuette final : public Navigation {
@@ -23,4 +25,13 @@ Navigation &navigation()
 void installerNavigation(Navigation *n)
 {
     active = n ? n : &muette;
+}
+
+void fermerbilan()
+{
+    etatsession &s = session();
+    if (!s.bilanouvert)
+        return;
+    navigation().fermer(ecran::bilan);
+    s.bilanouvert = false;
 }

@@ -33,6 +33,10 @@ public:
     virtual void titre(const QString &texte) = 0;
 };
 
+// A click on an activity or identification screen closes the results report when it
+// is open over it.
+void fermerbilan();
+
 // The navigation in use; until the main window installs itself, a silent one.
 Navigation &navigation();
 void installerNavigation(Navigation *n);

@@ -80,10 +80,7 @@ void suiteactivite()
         s.coderetour = 0;
         s.leconcourante = e.indexlecon >= 0 ? lecondeposition(e) : 0;
         if (s.leconcourante < 1) {
-            if (!s.fichiercourant.isEmpty() && s.aenregistrer) {
-                ecrirefiche(s.fichiercourant);
-                s.aenregistrer = false;
-            }
+            enregistrerencours();
             message(QStringLiteral("FIN DE TON PROGRAMME."), Icone::Aucune);
             bilanjour();
             if (!navigation().estOuvert(ecran::identification))

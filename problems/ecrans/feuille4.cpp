@@ -321,15 +321,6 @@ void Feuille4::mousePressEvent(QMouseEvent *e)
     QWidget::mousePressEvent(e);
 }
 
-void Feuille4::fermerbilan()
-{
-    etatsession &s = session();
-    if (s.bilanouvert) {
-        navigation().fermer(ecran::bilan);
-        s.bilanouvert = false;
-    }
-}
-
 bool Feuille4::attendre(double secondes)
 {
     QPointer<Feuille4> garde(this);

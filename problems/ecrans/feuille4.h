@@ -73,7 +73,6 @@ private:
     void annuler();
     void montrerIssue(const Issue &issue);
     void continuer();
-    void fermerbilan();
 
     // Waits through the clock seam with the menus that open other screens
     // disabled; false when the screen was closed meanwhile.

@@ -504,15 +504,6 @@ void Feuille1::verrouillermenus()
     }
 }
 
-void Feuille1::fermerbilan()
-{
-    etatsession &s = session();
-    if (s.bilanouvert) {
-        navigation().fermer(ecran::bilan);
-        s.bilanouvert = false;
-    }
-}
-
 void Feuille1::mousePressEvent(QMouseEvent *e)
 {
     fermerbilan();

@@ -45,7 +45,6 @@ private:
     void leconAnnuler();
     void confier();
     void verrouillermenus();
-    void fermerbilan();
 
     QFrame *m_forme1 = nullptr;
     std::array<QLabel *, 4> m_etiquette2{};

@@ -289,11 +289,7 @@ void MDI1::closeEvent(QCloseEvent *e)
 
 void MDI1::quitter(int i)
 {
-    etatsession &s = session();
-    if (!s.fichiercourant.isEmpty() && s.aenregistrer) {
-        ecrirefiche(s.fichiercourant);
-        s.aenregistrer = false;
-    }
+    enregistrerencours();
     if (i == 1) {
         close();
         return;
@@ -359,8 +355,7 @@ void MDI1::couleurs(int i)
 void MDI1::gestion(int i)
 {
     etatsession &s = session();
-    if (!s.fichiercourant.isEmpty() && s.aenregistrer)
-        ecrirefiche(s.fichiercourant);
+    enregistrerencours();
     effacersession();
     if (i == 4 || i == 6)
         return;
@@ -386,8 +381,7 @@ void MDI1::exercice(int i)
 void MDI1::guide()
 {
     etatsession &s = session();
-    if (!s.fichiercourant.isEmpty() && s.aenregistrer)
-        ecrirefiche(s.fichiercourant);
+    enregistrerencours();
     effacersession();
     s.modeecran = accesmenus::guide;
     s.niveauexige = accesmenus::niveaurequis(accesmenus::guide);
