@@ -77,13 +77,8 @@ void depart::premiereMoitie()
     etatsession &s = session();
     hasard::semerHorloge();
     initialiserdossier();
-    QSize ecranpx(640, 480);
-    int t = 15;
-    if (const QScreen *e = QGuiApplication::primaryScreen()) {
-        ecranpx = e->geometry().size();
-        t = twipsParPixel(e->logicalDotsPerInch());
-    }
-    Facteurs f = calculerfacteur(ecranpx.width(), ecranpx.height(), t);
+    QSize ecranpx;
+    const Facteurs f = facteursecran(&ecranpx);
     s.facteurecran = f.facteurecran;
     s.rapportpixels = f.rapportpixels;
     s.largeurinitiale = ecranpx.width();

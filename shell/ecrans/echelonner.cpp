@@ -4,6 +4,8 @@
 #include "core/etatsession.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -40,6 +42,19 @@ private:
     QWidget *m_page;
 };
 } // namespace
+
+Facteurs facteursecran(QSize *taille)
+{
+    QSize ecranpx(640, 480);
+    int t = 15;
+    if (const QScreen *e = QGuiApplication::primaryScreen()) {
+        ecranpx = e->geometry().size();
+        t = twipsParPixel(e->logicalDotsPerInch());
+    }
+    if (taille)
+        *taille = ecranpx;
+    return calculerfacteur(ecranpx.width(), ecranpx.height(), t);
+}
 
 QRect rectEcran(double gauche, double haut, double largeur, double hauteur)
 {

@@ -3,11 +3,17 @@
 // design units (twips of a 640 x 480 screen at 96 dots per inch) and multiplied by
 // facteurecran.
 
+#include "core/echelle.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
 
 class QWidget;
+
+// The scale factors of the primary screen, and its size in pixels when asked for
+// (640 x 480 at 96 dots per inch when there is no screen).
+Facteurs facteursecran(QSize *taille = nullptr);
 
 // A design rectangle in pixels at the session's scale.
 QRect rectEcran(double gauche, double haut, double largeur, double hauteur);

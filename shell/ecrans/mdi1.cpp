@@ -75,15 +75,10 @@ MDI1::MDI1()
     installerNavigation(this);
     setObjectName(QStringLiteral("MDI1"));
     initialiserdossier();
-    if (const QScreen *ecranphysique = QGuiApplication::primaryScreen()) {
-        const QSize taille = ecranphysique->size();
-        const Facteurs f = calculerfacteur(taille.width(), taille.height(),
-                                           twipsParPixel(ecranphysique->logicalDotsPerInch()));
-        if (!session().affichagechange) {
-            session().facteurecran = f.facteurecran;
-        }
-        session().rapportpixels = f.rapportpixels;
-    }
+    const Facteurs f = facteursecran();
+    if (!session().affichagechange)
+        session().facteurecran = f.facteurecran;
+    session().rapportpixels = f.rapportpixels;
     setWindowTitle(QStringLiteral("QUENDRAL"));
     resize(pixels(4680), pixels(3195));
     m_zone = new QWidget(this);
