@@ -58,6 +58,21 @@ struct enonce {
     QString reponseaide;
 };
 
+// The numbers of games of the investigation on show: a Luc, b Guy, c Anne, d Lisa;
+// e the smallest and f the largest among the n children in play; r the margin of
+// the bound clues; y the number shown in place of "Y".
+struct JeuxEnfants {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    int d = 0;
+    int e = 0;
+    int f = 0;
+    int r = 0;
+    int y = 0;
+    int n = 2;
+};
+
 struct etatsession {
     // Constants set by initialiserdossier.
     QString dossierdonnees;     // the data folder, with a trailing "/"
@@ -100,6 +115,14 @@ struct etatsession {
     std::array<enonce, 10> tableenonces;        // problems 1 to 10
     std::array<QByteArray, 10> lotenquetes;      // investigation slots 1 to 10
     std::array<QString, 51> catalogueindices;    // clue templates 0 to 50
+
+    // The investigation solver's shared values. Clue positions 1 to 6 are at
+    // indexes 0 to 5.
+    JeuxEnfants jeuxenfants;
+    std::array<int, 6> indiceschoisis{};         // catalogue numbers of the clues shown
+    std::array<int, 6> valeursx{};               // the X of each clue
+    std::array<QString, 6> phrasesindices;       // each clue's sentence with its numbers
+    int codeechec = 0;
 };
 
 etatsession &session();
