@@ -1,4 +1,5 @@
 #include "core/ecrans/depart.h"
+#include "printing/ecrans/imprimanteqt.h"
 #include "shell/ecrans/messageriequt.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(true);
     MessagerieQt messages;
     installerMessagerie(&messages);
+    ImprimanteQt imprimanteSysteme;
+    installerImprimante(&imprimanteSysteme);
 
     auto *ecran = new depart;
     ecran->setAttribute(Qt::WA_DeleteOnClose);
@@ -21,6 +24,7 @@ int main(int argc, char *argv[])
         ecran->setGeometry(e->geometry());
     ecran->showMaximized();
     const int code = app.exec();
+    installerImprimante(nullptr);
     installerMessagerie(nullptr);
     return code;
 }
