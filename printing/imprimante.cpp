@@ -60,6 +60,11 @@ void installerImprimante(Imprimante *i)
     active = i ? i : &sans;
 }
 
+void policeimprimante(double taille, bool gras)
+{
+    imprimante().police(QStringLiteral("Arial"), taille, gras);
+}
+
 void ecrireen(double x, double y, const QString &texte)
 {
     imprimante().position(x, y);

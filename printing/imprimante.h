@@ -67,6 +67,10 @@ Imprimante &imprimante();
 // failure.
 void installerImprimante(Imprimante *i);
 
+// The printer's font: Arial of this size, bold or not, in black. Shared by every
+// report.
+void policeimprimante(double taille, bool gras);
+
 // Prints the text at (x, y).
 void ecrireen(double x, double y, const QString &texte);
 // The left edge of character column n (from 1) of the current font.

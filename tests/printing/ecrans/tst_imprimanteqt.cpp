@@ -187,7 +187,7 @@ void TestImprimanteQt::mesuresDansLaPolice()
     QVERIFY2(ligne11 > 220 && ligne11 < 290, qPrintable(QString::number(ligne11)));
     QCOMPARE(colonne(1), 0.0);
     QCOMPARE(colonne(23), 22 * colonne11);
-    imprimante().police(QStringLiteral("Arial"), 11, true);
+    policeimprimante(11, true);
     QVERIFY(imprimante().largeurtexte(QStringLiteral("Bilan des apprentissages")) > normal);
     imprimante().police(QStringLiteral("Arial"), 22, false);
     QVERIFY(imprimante().largeurtexte(QStringLiteral("Bilan des apprentissages")) > 1.8 * normal);
