@@ -1,0 +1,71 @@
+#pragma once
+// The results report of a pupil: the weights of the three activities, the letter
+// of each finished lesson on the scale A (best) to Z, the average letter, and the
+// grid of the last lessons as the screen and the paper show it.
+
+#include "core/etatsession.h"
+
+#include <QList>
+#include <QString>
+
+namespace bilan {
+
+// The weights in percent: written problems, investigations, constructions.
+struct Poids {
+    int ecrits = 75;
+    int enquetes = 25;
+    int constructions = 0;
+};
+
+// The weights of the setting `ponderation` (0, 1 or 2; any other value reads as
+// 1); a pupil who does only constructions ("2") has them weigh 10.
+Poids poids(int ponderation, const QString &activiteseleve);
+
+// "-les problèmes écrits (80 %)" and the two others, for activity 0, 1 or 2.
+QString libelle(int activite, const Poids &p);
+
+// "Activité choisie :" or "Activités choisies :", then a line break and a label
+// for each activity, in the order of `activites`. Only the digits 0, 1 and 2
+// count; `saut` joins the lines.
+QString activiteschoisies(const QString &activites, const Poids &p, const QString &saut);
+
+// The letter of a level in percent, A for 95 and above down to Z.
+QChar lettre(int niveau);
+
+struct Lecon {
+    int numero = 0;
+    QChar lettre;
+};
+
+struct Resultat {
+    QList<Lecon> lecons;            // the finished lessons that have a letter, in order
+    QString moyenne = QStringLiteral("??");
+    int nombre = 0;
+};
+
+// The letters of the pupil's finished lessons (entries 1 to indexlecon of the
+// programme) and their average.
+Resultat calculerbilan(const fichiereleve &eleve, const Poids &p);
+
+// The cells of the grid: at most the last 70 lessons, 7 to a column, filling
+// downwards.
+inline constexpr int cellulesmax = 70;
+struct Cellule {
+    int colonne = 0;
+    int rangee = 0;
+    QString numero;     // right-aligned in three characters
+    QChar lettre;
+};
+QList<Cellule> grille(const Resultat &r);
+
+// The grid's measures, in twips.
+inline constexpr double ecartcolonnes = 750;
+inline constexpr double ecartrangees = 270;
+inline constexpr double largeurcellule = 660;
+inline constexpr double hauteurcellule = 270;
+inline constexpr double separation = 380;   // the upright line inside a cell
+inline constexpr double margenumero = 20;
+inline constexpr double margelettre = 450;
+inline constexpr double margehaute = 40;
+
+} // namespace bilan
