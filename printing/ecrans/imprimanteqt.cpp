@@ -154,11 +154,20 @@ double ImprimanteQt::hauteurligne()
     return m.height() * twipsParPouce / m_imprimante->resolution();
 }
 
+// A character column is the font's average character as printers have always
+// reckoned it: the lower-case letters and the blank weighted by how often they
+// occur in text (per thousand). Fonts of today often give instead the average of
+// all their glyphs, which is wider, and would push the last columns off the page.
 double ImprimanteQt::largeurcolonne()
 {
+    static const int frequences[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                       56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2, 166};
     preparer();
     const QFontMetricsF m(m_police, m_imprimante.get());
-    return m.averageCharWidth() * twipsParPouce / m_imprimante->resolution();
+    double somme = 0.0;
+    for (int k = 0; k < 27; ++k)
+        somme += frequences[k] * m.horizontalAdvance(k < 26 ? QChar('a' + k) : QChar(' '));
+    return somme / 1000.0 * twipsParPouce / m_imprimante->resolution();
 }
 
 void ImprimanteQt::position(double x, double y)
