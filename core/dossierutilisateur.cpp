@@ -1,0 +1,81 @@
+#include "core/dossierutilisateur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace dossierutilisateur {
+
+namespace {
+
+bool estdossier(const QString &chemin)
+{
+    return !chemin.isEmpty() && QFileInfo(chemin).isDir();
+}
+
+} // namespace
+
+QString dossierlivre(const QString &dossierprogramme)
+{
+    const QDir programme(dossierprogramme);
+    for (const QString &candidat : {QStringLiteral("../share/quendral"), QStringLiteral("../data")}) {
+        const QString chemin = QDir::cleanPath(programme.absoluteFilePath(candidat));
+        // The source tree's data folder is recognised by its drawings file, so that an
+        // unrelated "data" folder beside some other build is never taken.
+        if (estdossier(chemin) && QFileInfo::exists(chemin + QStringLiteral("/dessins")))
+            return chemin;
+    }
+    return {};
+}
+
+QString choisirdossier(const QString &argument, const QString &variable, const QString &livre,
+                       const QString &courant, const QString &donneesutilisateur)
+{
+    if (!argument.isEmpty())
+        return QDir::cleanPath(QDir(courant).absoluteFilePath(argument));
+    if (!variable.isEmpty())
+        return QDir::cleanPath(QDir(courant).absoluteFilePath(variable));
+    if (!livre.isEmpty() && !donneesutilisateur.isEmpty())
+        return QDir::cleanPath(donneesutilisateur + QStringLiteral("/quendral"));
+    return QDir::cleanPath(courant);
+}
+
+bool ensemencer(const QString &livre, const QString &cible, QStringList *copies, QString *erreur)
+{
+    if (!QDir().mkpath(cible)) {
+        if (erreur)
+            *erreur = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(cible));
+        return false;
+    }
+    if (livre.isEmpty() || QDir(livre) == QDir(cible))
+        return true;
+    const QDir source(livre);
+    const QDir destination(cible);
+    const QStringList noms = source.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &nom : noms) {
+        // Any entry of that name, even a dangling link or a folder, counts as present:
+        // what a school put there is never replaced.
+        const QString vers = destination.filePath(nom);
+        if (QFileInfo(vers).exists() || QFileInfo(vers).isSymLink())
+            continue;
+        // Copy under a temporary name, then rename, so an interrupted start leaves no
+        // half-copied lesson that the next start would take as present.
+        const QString provisoire = vers + QStringLiteral(".copie");
+        QFile::remove(provisoire);
+        if (!QFile::copy(source.filePath(nom), provisoire)
+            || !QFile::setPermissions(provisoire, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                     | QFile::ReadOther)
+            || !QFile::rename(provisoire, vers)) {
+            QFile::remove(provisoire);
+            if (erreur)
+                *erreur = QStringLiteral("Impossible de copier « %1 » dans le dossier « %2 ».")
+                              .arg(nom, QDir::toNativeSeparators(cible));
+            return false;
+        }
+        if (copies)
+            copies->append(nom);
+    }
+    return true;
+}
+
+} // namespace dossierutilisateur
