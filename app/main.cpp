@@ -41,14 +41,14 @@ int main(int argc, char *argv[])
     ImprimanteQt imprimanteSysteme;
     installerImprimante(&imprimanteSysteme);
 
-    if (!preparerdossier(QCoreApplication::arguments())) {
+    auto *ecran = preparerdossier(QCoreApplication::arguments()) ? new depart : nullptr;
+    if (!ecran || ecran->echoue()) {
+        delete ecran;
+        installerImprimante(nullptr);
         installerMessagerie(nullptr);
         return 1;
     }
-    auto *ecran = new depart;
     ecran->setAttribute(Qt::WA_DeleteOnClose);
-    if (ecran->echoue())
-        return 1;
     // Without a window manager "maximised" means nothing: cover the screen ourselves.
     if (const QScreen *e = QGuiApplication::primaryScreen())
         ecran->setGeometry(e->geometry());
