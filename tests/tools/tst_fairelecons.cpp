@@ -1,6 +1,7 @@
 // The parts of the lesson generator: numbers as the problems write them, the
 // estimation question, the filling of a story's slots, the readers of the sources
 // and the checks that refuse a faulty problem.
+#include "bilan.h"
 #include "controles.h"
 #include "estimation.h"
 #include "generation.h"
@@ -60,6 +61,9 @@ private slots:
     void controleEnonce();
     void controleCalculs_data();
     void controleCalculs();
+    void controleAide_data();
+    void controleAide();
+    void textesEnDouble();
     void sourcesLivrees();
     void ecritureCatalogue_data();
     void ecritureCatalogue();
@@ -105,6 +109,10 @@ void TestFaireLecons::estimation_data()
     QTest::newRow("3,75 au choix") << qint64(3750) << true << false;
     QTest::newRow("82,896 plus grand que") << qint64(82896) << false << false;
     QTest::newRow("12345 au choix") << qint64(12345000) << true << true;
+    QTest::newRow("40, un multiple de 10, au choix") << qint64(40000) << true << true;
+    QTest::newRow("12, un nombre du texte tout près") << qint64(13000) << true << true;
+    QTest::newRow("5 au choix: trop petit, plus grand que") << qint64(5000) << false << true;
+    QTest::newRow("2800 plus grand que") << qint64(2800000) << false << true;
 }
 
 // The question passes the editor's rules, its reply is right, and in whole-number
@@ -116,7 +124,7 @@ void TestFaireLecons::estimation()
     QFETCH(bool, entiers);
     for (quint64 graine = 1; graine <= 20; ++graine) {
         HasardFixe h(graine);
-        const Estimation e = faireEstimation(reponse, choix, entiers, h);
+        const Estimation e = faireEstimation(reponse, choix, entiers, nombresDuTexte(enonceSain().textebase), h);
         enonce en = enonceSain();
         en.reponsebase = ecrireNombre(Nombre::decimal(reponse)) + QStringLiteral(" BILLES");
         en.estimation = e.question;
@@ -129,19 +137,21 @@ void TestFaireLecons::estimation()
         QVERIFY2(fautes.filter(QStringLiteral("estimation")).isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
         if (entiers)
             QVERIFY2(!e.question.contains(QLatin1Char(',')), qPrintable(e.question));
-        if (reponse >= 10000)
-            QCOMPARE(e.question.startsWith(QLatin1Char('>')), !choix);
+        if (!choix)
+            QVERIFY(e.question.startsWith(QLatin1Char('>')));
     }
 }
 
-// Every whole answer from 1 to 3000 gets a question with one right reply.
+// Every whole answer from 1 to 3000 gets a question with one right reply, that
+// keeps the rules of an estimate (wide choices, a threshold away from the answer).
 void TestFaireLecons::estimationPourToutes()
 {
     HasardFixe h(7);
     for (qint64 r = 1; r <= 3000; ++r) {
-        const Estimation e = faireEstimation(1000 * r, r % 2 == 0, true, h);
+        const Estimation e = faireEstimation(1000 * r, r % 2 == 0, true, nombresDuTexte(enonceSain().textebase), h);
         enonce en = enonceSain();
         en.reponsebase = QString::number(r) + QStringLiteral(" BILLES");
+        QVERIFY2(!e.question.isEmpty(), qPrintable(QString::number(r)));
         en.estimation = e.question;
         en.reponseestimation = e.lettre;
         const QStringList fautes = controlerEnonce(en, 100).filter(QStringLiteral("estimation"));
@@ -318,6 +328,27 @@ void TestFaireLecons::controleEnonce_data()
     e.reponseestimation = QStringLiteral("o");
     QTest::newRow("plus grand que: mauvaise réponse") << e << 70 << "la réponse attendue est n";
     e = enonceSain();
+    e.estimation = QStringLiteral(">16");
+    e.reponseestimation = QStringLiteral("o");
+    QTest::newRow("plus grand que: un seuil trop près") << e << 70 << "trop près de la réponse";
+    e = enonceSain();
+    e.estimation = QStringLiteral(">12");
+    e.reponseestimation = QStringLiteral("o");
+    QTest::newRow("plus grand que: un nombre du texte") << e << 70 << "un nombre du texte";
+    e = enonceSain();
+    e.estimation = QStringLiteral("14/17/20/23");
+    e.reponseestimation = QStringLiteral("b");
+    QTest::newRow("la réponse exacte parmi les choix") << e << 70 << "la réponse exacte est un des choix";
+    e = enonceSain();
+    e.estimation = QStringLiteral("12/22/32/42");
+    e.reponseestimation = QStringLiteral("b");
+    QTest::newRow("un choix pris dans le texte") << e << 70 << "un choix est un nombre du texte";
+    e = enonceSain();
+    e.estimation = QStringLiteral("16/18/20/22");
+    e.reponseestimation = QStringLiteral("a");
+    e.reponsebase = QStringLiteral("15 BILLES");
+    QTest::newRow("des choix trop serrés") << e << 70 << "plus proches que le cinquième";
+    e = enonceSain();
     e.reponsebase = QStringLiteral("17,5 BILLES");
     QTest::newRow("décimal avant la leçon 61") << e << 60 << "nombre décimal avant la leçon 61";
     e = enonceSain();
@@ -360,6 +391,62 @@ void TestFaireLecons::controleEnonce_data()
     e = enonceSain();
     e.reponseaide.clear();
     QTest::newRow("règle de l'éditeur") << e << 70 << "Vérifier la réponse au problème d'aide.";
+
+    // French.
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa a 12 billes. Elle en gagne 5 (de plus). Combien de autocollants a-t-elle (en tout) ?");
+    QTest::newRow("de sans élision") << e << 70 << "« de autocollants » s'élide";
+    e = enonceSain();
+    e.texteaide = QStringLiteral("Noah a 3 images. Il en gagne 2 (de plus) que Emma. Combien en a-t-il (en tout) ?");
+    QTest::newRow("que sans élision") << e << 70 << "« que Emma » s'élide";
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa court 12 km, puis 5 km (de plus). Combien de kilomètres a-t-elle courus (en tout) ?");
+    QTest::newRow("couru accordé") << e << 70 << "« courus » reste invariable";
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa achète 12 pains et 5 pains (de plus). Combien de baguette a-t-elle (en tout) ?");
+    QTest::newRow("combien de au singulier") << e << 70 << "demande un pluriel";
+    e = enonceSain();
+    e.texteaide = QStringLiteral("Un gâteau coûte 3 $ et des ballons 2 $. Combien coûte le tout (en tout) ?");
+    QTest::newRow("le tout en tout") << e << 70 << "tout (en tout)";
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa paie 17 $ avec un billet de 20 $. Combien doit-on nous (rendre) ?");
+    QTest::newRow("on et nous") << e << 70 << "-on nous";
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa a 12 billes à l'heure du dîner. Elle joue au hockey de hiver et en gagne 5 (de plus) ?");
+    QTest::newRow("h muet") << e << 70 << "« de hiver » s'élide";
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa a 12 cartes de hockey, la hauteur de la pile est 5 cm. Elle en gagne 5 (de plus) ?");
+    QTest::newRow("h aspiré: pas d'élision") << e << 70 << QString();
+
+    // Stories that could happen.
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa a 12 $ et reçoit un billet de 200 $ (de plus). Combien d'argent a-t-elle (en tout) ?");
+    QTest::newRow("billet de 200 $") << e << 70 << "un billet de 200 $";
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa laisse un pourboire de (50 %) sur une facture de 12 $. Combien laisse-t-elle (en tout) ?");
+    QTest::newRow("pourboire de 50 %") << e << 70 << "un pourboire de 50 %";
+    e = enonceSain();
+    e.textebase = QStringLiteral("Au Québec, la taxe de vente est de (5 %). Un jeu coûte 12 $. Combien paie-t-on (en tout) ?");
+    QTest::newRow("taxe du Québec de 5 %") << e << 70 << "taxes du Québec";
+    e = enonceSain();
+    e.textebase = QStringLiteral("Au Québec, on paie la TPS de (5 %) et la TVQ de 9,975 % sur 12 $. Combien paie-t-on (en tout) ?");
+    QTest::newRow("TPS et TVQ nommées") << e << 70 << QString();
+    e = enonceSain();
+    e.textebase = QStringLiteral("L'école loue 12 autobus. Il y a 5 élèves (dans chaque) autobus. Combien d'élèves y a-t-il (en tout) ?");
+    QTest::newRow("5 élèves par autobus") << e << 70 << "5 élèves dans un autobus";
+
+    // Units written short in the text.
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa a 12 L de jus. Elle en achète 5 L (de plus). Combien de litres a-t-elle (en tout) ?");
+    e.reponsebase = QStringLiteral("17 LITRES");
+    e.texteaide = QStringLiteral("Noah a 3 litres de jus. Il en achète 2 (de plus). Combien de litres a-t-il (en tout) ?");
+    e.reponseaide = QStringLiteral("5 LITRES");
+    QTest::newRow("L pour des litres") << e << 70 << "« L », que la réponse en LITRES refuse";
+    e.textebase = QStringLiteral("Léa a 12 kg de pommes. Elle en achète 5 kg (de plus). Combien de kilogrammes a-t-elle (en tout) ?");
+    e.reponsebase = QStringLiteral("17 KILOGRAMMES");
+    e.texteaide = QStringLiteral("Noah a 3 kg de pommes. Il en achète 2 kg (de plus). Combien de kilogrammes a-t-il (en tout) ?");
+    e.reponseaide = QStringLiteral("5 KILOGRAMMES");
+    QTest::newRow("kg pour des kilogrammes") << e << 70 << QString();
 }
 
 void TestFaireLecons::controleEnonce()
@@ -417,6 +504,70 @@ void TestFaireLecons::controleCalculs()
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
     else
         QVERIFY2(!fautes.filter(faute).isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+}
+
+void TestFaireLecons::controleAide_data()
+{
+    QTest::addColumn<QString>("texteaide");
+    QTest::addColumn<QString>("reponseaide");
+    QTest::addColumn<QStringList>("calculsaide");
+    QTest::addColumn<QString>("faute");
+    // The base problem is enonceSain's: 12 + 5, without a carry.
+    QTest::newRow("sain") << enonceSain().texteaide << "5 BILLES" << QStringList{"3 + 2"} << QString();
+    QTest::newRow("réponse plus grande") << QStringLiteral("Noah a 11 billes. Il en gagne 9 (de plus). Combien en a-t-il ?")
+                                         << "20 BILLES" << QStringList{"11 + 9"} << "pas plus petite";
+    QTest::newRow("nombre plus grand") << QStringLiteral("Noah a 14 billes. Il en gagne 1 (de plus). Combien en a-t-il ?")
+                                       << "15 BILLES" << QStringList{"14 + 1"} << "un nombre plus grand";
+    QTest::newRow("décimales") << QStringLiteral("Noah a 3,5 billes. Il en gagne 2 (de plus). Combien en a-t-il ?")
+                               << "5,5 BILLES" << QStringList{"3,5 + 2"} << "décimaux";
+    QTest::newRow("une étape de plus") << enonceSain().texteaide << "5 BILLES" << QStringList{"3 + 1", "4 + 1"}
+                                       << "plus d'étapes";
+    QTest::newRow("une autre opération") << QStringLiteral("Noah a 3 sacs de 2 billes. Combien en a-t-il (en tout) ?")
+                                         << "6 BILLES" << QStringList{"3 x 2"} << "une opération (x)";
+    QTest::newRow("une retenue") << QStringLiteral("Noah a 8 billes. Il en gagne 4 (de plus). Combien en a-t-il ?")
+                                 << "12 BILLES" << QStringList{"8 + 4"} << "une retenue ou un emprunt";
+}
+
+// The help problem is simpler than its problem, never harder in any way.
+void TestFaireLecons::controleAide()
+{
+    QFETCH(QString, texteaide);
+    QFETCH(QString, reponseaide);
+    QFETCH(QStringList, calculsaide);
+    QFETCH(QString, faute);
+    enonce e = enonceSain();
+    e.texteaide = texteaide;
+    e.reponseaide = reponseaide;
+    const QStringList fautes = controlerAide(e, {QStringLiteral("12 + 5")}, calculsaide);
+    if (faute.isEmpty())
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+    else
+        QVERIFY2(!fautes.filter(faute).isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+}
+
+// A text written twice anywhere in the content, a help text as well as a base
+// text, is a fault of the content, named with both places.
+void TestFaireLecons::textesEnDouble()
+{
+    std::vector<LeconFaite> lecons(2);
+    for (int n = 1; n <= 2; ++n) {
+        LeconFaite &l = lecons[static_cast<size_t>(n - 1)];
+        l.numero = n;
+        l.niveau = QStringLiteral("1re année");
+        for (size_t k = 0; k < 10; ++k) {
+            ProblemeFait &p = l.problemes[k];
+            p.e = enonceSain();
+            const QString a = QString::number(10 * n + static_cast<int>(k) + 20);
+            p.e.textebase = QStringLiteral("Léa a ") + a + QStringLiteral(" billes. Elle en gagne 5 (de plus). Combien en a-t-elle ?");
+            p.e.texteaide = QStringLiteral("Noah a ") + QString::number(3 + static_cast<int>(k)) + QStringLiteral(" billes. Il en gagne 2 (de plus). Combien en a-t-il ?");
+        }
+    }
+    // The base texts all differ; lesson 2 gives lesson 1's ten help texts again.
+    const QStringList doubles = fautesDuContenu(lecons).filter(QStringLiteral("texte déjà écrit"));
+    QCOMPARE(doubles.size(), 10);
+    QVERIFY2(doubles.first().startsWith(QStringLiteral("leçon 2, problème 1: texte déjà écrit à la leçon 1, problème")),
+             qPrintable(doubles.first()));
+    QCOMPARE(doubles.filter(QStringLiteral("Noah a 3 billes")).size(), 1);
 }
 
 // The sources built into the generator read without fault and cover the plan:

@@ -1,6 +1,7 @@
 // The written problems shipped in the data folder: made again from the sources of
 // tools/lecons, they must be the same bytes; read back, every problem must pass
 // the lesson editor's field rules and the consistency rules of the activity.
+#include "bilan.h"
 #include "controles.h"
 #include "generation.h"
 #include "sources.h"
@@ -48,6 +49,8 @@ private slots:
     void calculs();
     void variete();
     void progression();
+    void reglesDuContenu();
+    void estimations();
 
 private:
     Sources m_sources;
@@ -271,6 +274,28 @@ void TestLeconsLivrees::progression()
         for (const enonce &e : m_livrees[static_cast<size_t>(n - 1)])
             pourcentages += e.textebase.contains(QStringLiteral(" %")) ? 1 : 0;
     QVERIFY(pourcentages >= 60);
+}
+
+// Every rule of the generator holds on the whole content: the rules of each
+// problem, its help problem, its calculator lines, and no text written twice.
+void TestLeconsLivrees::reglesDuContenu()
+{
+    const QStringList fautes = fautesDuContenu(m_faites);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+// The estimations ask to estimate: mostly four choices, and in every grade from
+// the second on, four choices for most problems.
+void TestLeconsLivrees::estimations()
+{
+    int quatre = 0;
+    for (const BilanNiveau &b : faireBilan(m_faites)) {
+        quatre += b.quatreChoix;
+        QCOMPARE(b.fautes, 0);
+        if (b.niveau != QStringLiteral("1re année"))
+            QVERIFY2(2 * b.quatreChoix > b.problemes, qPrintable(b.niveau));
+    }
+    QVERIFY(3 * quatre > 2 * 1500);
 }
 
 QTEST_GUILESS_MAIN(TestLeconsLivrees)

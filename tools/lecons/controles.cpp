@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -67,8 +68,8 @@ bool aDesDecimales(double v)
     return enMilliemes(v) % 1000 != 0;
 }
 
-// The numbers written in a text, in thousandths; thousands are grouped with a
-// no-break space.
+} // namespace
+
 std::set<qint64> nombresDuTexte(const QString &texte)
 {
     static const QRegularExpression nombre(QStringLiteral("\\d+(?:\\x{00A0}\\d{3})*(?:,\\d+)?"));
@@ -82,6 +83,8 @@ std::set<qint64> nombresDuTexte(const QString &texte)
     }
     return r;
 }
+
+namespace {
 
 // The percentages of a text ("15 %") as the factors a pupil types (0,15).
 std::set<qint64> pourcentagesDuTexte(const QString &texte)
@@ -187,6 +190,12 @@ void controlerEstimation(const enonce &e, QStringList &fautes)
         const QString attendue = r > seuil ? QStringLiteral("o") : QStringLiteral("n");
         if (e.reponseestimation != attendue)
             fautes << QStringLiteral("estimation: la réponse attendue est ") + attendue;
+        // An estimate, not a calculation: the threshold stands a quarter of the
+        // answer away from it, and is not a number the text gives.
+        if (4 * std::abs(seuil - r) < r)
+            fautes << QStringLiteral("estimation: le nombre de la question est trop près de la réponse");
+        if (nombresDuTexte(e.textebase).count(seuil))
+            fautes << QStringLiteral("estimation: le nombre de la question est un nombre du texte");
         return;
     }
     const QStringList choix = choixEstimation(e.estimation);
@@ -207,6 +216,21 @@ void controlerEstimation(const enonce &e, QStringList &fautes)
     const QString lettre(QChar(static_cast<char16_t>(u'a' + meilleur)));
     if (e.reponseestimation != lettre)
         fautes << QStringLiteral("estimation: la lettre attendue est ") + lettre;
+    // Choices that ask for an estimate: spaced by a fifth of the answer at least,
+    // none of them the answer itself or a number the text gives.
+    const std::set<qint64> duTexte = nombresDuTexte(e.textebase);
+    std::array<qint64, 4> valeurs{};
+    for (size_t i = 0; i < 4; ++i) {
+        valeurs[i] = enMilliemes(verificationenonce::valeurdebut(choix[static_cast<qsizetype>(i)]));
+        if (valeurs[i] == r)
+            fautes << QStringLiteral("estimation: la réponse exacte est un des choix");
+        if (duTexte.count(valeurs[i]))
+            fautes << QStringLiteral("estimation: un choix est un nombre du texte");
+    }
+    std::sort(valeurs.begin(), valeurs.end());
+    for (size_t i = 1; i < 4; ++i)
+        if (5 * (valeurs[i] - valeurs[i - 1]) < r)
+            fautes << QStringLiteral("estimation: des choix plus proches que le cinquième de la réponse");
 }
 
 void controlerInformation(const QString &information, QStringList &fautes)
@@ -225,6 +249,252 @@ void controlerInformation(const QString &information, QStringList &fautes)
 }
 
 } // namespace
+
+namespace {
+
+// The operations and the numbers of one calculator line, in order.
+struct LigneCalcul {
+    std::vector<qint64> nombres; // thousandths
+    QString operations;          // "+", "-", "x", the division sign
+};
+
+LigneCalcul lireLigne(const QString &ligne)
+{
+    LigneCalcul l;
+    for (const QString &morceau : ligne.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (morceau.size() == 1 && QStringLiteral("+-x\u00F7").contains(morceau[0])) {
+            l.operations += morceau;
+            continue;
+        }
+        QString n = morceau;
+        n.replace(QLatin1Char(','), QLatin1Char('.'));
+        l.nombres.push_back(enMilliemes(n.toDouble()));
+    }
+    return l;
+}
+
+// Whether adding (or taking away) b from a, column by column, carries (or
+// borrows) in some column.
+bool regroupe(qint64 a, qint64 b, bool ajoute)
+{
+    if (!ajoute && b > a)
+        return true;
+    while (a > 0 || b > 0) {
+        const qint64 x = a % 10;
+        const qint64 y = b % 10;
+        if (ajoute ? x + y >= 10 : x < y)
+            return true;
+        a /= 10;
+        b /= 10;
+    }
+    return false;
+}
+
+// Whether a calculation of additions and subtractions only (the lines with a
+// product or a quotient are left aside) carries or borrows somewhere.
+bool aDesRegroupements(const QStringList &calculs)
+{
+    for (const QString &ligne : calculs) {
+        const LigneCalcul l = lireLigne(ligne);
+        if (l.operations.contains(QLatin1Char('x')) || l.operations.contains(QChar(0x00F7))
+            || l.nombres.size() != static_cast<size_t>(l.operations.size()) + 1)
+            continue;
+        qint64 valeur = l.nombres[0];
+        for (qsizetype i = 0; i < l.operations.size(); ++i) {
+            const bool ajoute = l.operations[i] == QLatin1Char('+');
+            const qint64 b = l.nombres[static_cast<size_t>(i) + 1];
+            if (regroupe(valeur, b, ajoute))
+                return true;
+            valeur = ajoute ? valeur + b : valeur - b;
+        }
+    }
+    return false;
+}
+
+QString operationsDe(const QStringList &calculs)
+{
+    QString ops;
+    for (const QString &l : calculs)
+        for (const QChar c : lireLigne(l).operations)
+            if (!ops.contains(c))
+                ops += c;
+    return ops;
+}
+
+qint64 plusGrandNombre(const QString &texte)
+{
+    const std::set<qint64> n = nombresDuTexte(texte);
+    return n.empty() ? 0 : *n.rbegin();
+}
+
+bool aDesDecimalesEcrites(const QString &texte)
+{
+    static const QRegularExpression decimal(QStringLiteral("\\d,\\d"));
+    return texte.contains(decimal);
+}
+
+// Words of French whose h is mute (the article elides before them); the others
+// ("hockey", "haricot", "hauteur", "huit"...) keep "de" and "le" whole.
+const QStringList &hMuets()
+{
+    static const QStringList mots = {
+        QStringLiteral("heure"), QStringLiteral("herbe"), QStringLiteral("hiver"), QStringLiteral("histoire"),
+        QStringLiteral("homme"), QStringLiteral("hôpital"), QStringLiteral("hôtel"), QStringLiteral("huile"),
+        QStringLiteral("habit"), QStringLiteral("habitant"), QStringLiteral("horloge"), QStringLiteral("hélicoptère"),
+        QStringLiteral("hirondelle"), QStringLiteral("hectare"), QStringLiteral("hebdomadaire"), QStringLiteral("hôte"),
+        QStringLiteral("humain"), QStringLiteral("hippopotame"), QStringLiteral("harmonie"), QStringLiteral("hameçon")};
+    return mots;
+}
+
+// Things counted by weight or volume, that "combien de" takes in the singular.
+const QStringList &nomsMassifs()
+{
+    static const QStringList mots = {
+        QStringLiteral("temps"), QStringLiteral("argent"), QStringLiteral("eau"), QStringLiteral("jus"),
+        QStringLiteral("lait"), QStringLiteral("farine"), QStringLiteral("sable"), QStringLiteral("peinture"),
+        QStringLiteral("terre"), QStringLiteral("sucre"), QStringLiteral("essence"), QStringLiteral("soupe"),
+        QStringLiteral("tissu"), QStringLiteral("ruban"), QStringLiteral("fil"), QStringLiteral("corde"),
+        QStringLiteral("gazon"), QStringLiteral("neige"), QStringLiteral("pluie"), QStringLiteral("sirop"),
+        QStringLiteral("compost"), QStringLiteral("paillis"), QStringLiteral("riz"), QStringLiteral("monnaie"),
+        QStringLiteral("place"), QStringLiteral("chemin"), QStringLiteral("distance"), QStringLiteral("papier"),
+        QStringLiteral("bois"), QStringLiteral("limonade"), QStringLiteral("nourriture"), QStringLiteral("fromage")};
+    return mots;
+}
+
+} // namespace
+
+QStringList controlerAide(const enonce &e, const QStringList &calculsbase, const QStringList &calculsaide)
+{
+    QStringList fautes;
+    if (lireReponseAttendue(e.reponseaide).valeur >= lireReponseAttendue(e.reponsebase).valeur)
+        fautes << QStringLiteral("aide: une réponse qui n'est pas plus petite que celle du problème");
+    if (plusGrandNombre(e.texteaide) > plusGrandNombre(e.textebase))
+        fautes << QStringLiteral("aide: un nombre plus grand que ceux du problème");
+    if (aDesDecimalesEcrites(e.texteaide) && !aDesDecimalesEcrites(e.textebase))
+        fautes << QStringLiteral("aide: des nombres décimaux que le problème n'a pas");
+    if (calculsaide.size() > calculsbase.size())
+        fautes << QStringLiteral("aide: plus d'étapes que le problème");
+    const QString opsBase = operationsDe(calculsbase);
+    for (const QChar c : operationsDe(calculsaide))
+        if (!opsBase.contains(c))
+            fautes << QStringLiteral("aide: une opération (") + c + QStringLiteral(") que le problème n'a pas");
+    if (aDesRegroupements(calculsaide) && !aDesRegroupements(calculsbase))
+        fautes << QStringLiteral("aide: une retenue ou un emprunt que le problème n'a pas");
+    return fautes;
+}
+
+QStringList controlerFrancais(const QString &texte)
+{
+    QStringList fautes;
+    const QString voyelles = QStringLiteral("aeiouyàâäéèêëîïôöûùüœ");
+    static const QRegularExpression petitMot(
+        QStringLiteral("(?<![\\p{L}'\\-])(de|que|le|la|ne|se|je|me|te|ce|si|jusque|lorsque|puisque)[ \\x{00A0}]+([\\p{L}]+)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    auto it = petitMot.globalMatch(texte);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString mot = m.captured(1).toLower();
+        const QString suivant = m.captured(2).toLower();
+        bool elide = voyelles.contains(suivant[0]) && !suivant.startsWith(QLatin1Char('y'));
+        if (suivant.startsWith(QLatin1Char('h')))
+            for (const QString &h : hMuets())
+                elide = elide || suivant.startsWith(h);
+        // "si" elides before "il" and "ils" only; "le", "la" before "un" are
+        // numbers ("le un") that the texts never write.
+        if (mot == QLatin1String("si"))
+            elide = suivant == QLatin1String("il") || suivant == QLatin1String("ils");
+        if (elide)
+            fautes << QStringLiteral("français: « ") + m.captured(0) + QStringLiteral(" » s'élide");
+    }
+    static const QRegularExpression contraction(
+        QStringLiteral("(?<![\\p{L}'])(de|à)[ \\x{00A0}]+(le|les)(?![\\p{L}'])"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    auto c = contraction.globalMatch(texte);
+    while (c.hasNext())
+        fautes << QStringLiteral("français: « ") + c.next().captured(0) + QStringLiteral(" » se contracte");
+    // A measure after "couru", "coûté", "duré"... is no direct object: the
+    // participle stays invariable ("les 5 km qu'elle a couru").
+    static const QRegularExpression participe(
+        QStringLiteral("(?<![\\p{L}])(couru|marché|nagé|roulé|coûté|duré|valu|pédalé|ramé|skié|patiné|dormi)(e|s|es)(?![\\p{L}])"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch p = participe.match(texte);
+    if (p.hasMatch())
+        fautes << QStringLiteral("français: « ") + p.captured(0) + QStringLiteral(" » reste invariable");
+    static const QRegularExpression combien(
+        QStringLiteral("(?<![\\p{L}])[Cc]ombien (?:de |d')([\\p{L}]+)"), QRegularExpression::UseUnicodePropertiesOption);
+    auto k = combien.globalMatch(texte);
+    while (k.hasNext()) {
+        const QString nom = k.next().captured(1).toLower();
+        if (!nom.endsWith(QLatin1Char('s')) && !nom.endsWith(QLatin1Char('x')) && !nom.endsWith(QLatin1Char('z'))
+            && !nomsMassifs().contains(nom))
+            fautes << QStringLiteral("français: « combien de ") + nom + QStringLiteral(" » demande un pluriel");
+    }
+    for (const QString &tour : {QStringLiteral("tout (en tout)"), QStringLiteral("-on nous "),
+                                QStringLiteral("(en tout) en tout"), QStringLiteral(" en tout (en tout)")})
+        if (texte.contains(tour))
+            fautes << QStringLiteral("français: « ") + tour.trimmed() + QStringLiteral(" »");
+    return fautes;
+}
+
+QStringList controlerVraisemblance(const QString &texte)
+{
+    QStringList fautes;
+    auto nombre = [](const QString &n) {
+        QString v = n;
+        v.remove(QChar(0x00A0));
+        v.replace(QLatin1Char(','), QLatin1Char('.'));
+        return v.toDouble();
+    };
+    static const QRegularExpression billet(QStringLiteral("billets? de ([\\d\\x{00A0}]+) \\$"));
+    auto b = billet.globalMatch(texte);
+    while (b.hasNext()) {
+        const double v = nombre(b.next().captured(1));
+        if (v != 5 && v != 10 && v != 20 && v != 50 && v != 100)
+            fautes << QStringLiteral("vraisemblance: un billet de ") + QString::number(v) + QStringLiteral(" $");
+    }
+    static const QRegularExpression pourcent(QStringLiteral("(\\d+(?:,\\d+)?) %"));
+    const QRegularExpressionMatch p = pourcent.match(texte);
+    const double taux = p.hasMatch() ? nombre(p.captured(1)) : -1;
+    if (texte.contains(QStringLiteral("pourboire")) && taux >= 0 && (taux < 10 || taux > 20))
+        fautes << QStringLiteral("vraisemblance: un pourboire de ") + p.captured(1) + QStringLiteral(" %");
+    if (texte.contains(QStringLiteral("Québec")) && texte.contains(QStringLiteral("taxe")) && taux >= 0
+        && (taux < 14 || taux > 15) && !(texte.contains(QStringLiteral("TPS")) && texte.contains(QStringLiteral("TVQ"))))
+        fautes << QStringLiteral("vraisemblance: les taxes du Québec ne sont pas de ") + p.captured(1) + QStringLiteral(" %");
+    static const QRegularExpression autobus(
+        QStringLiteral("([\\d\\x{00A0}]+) élèves (?:\\(?dans \\(?chaque\\)? autobus|par autobus)"));
+    const QRegularExpressionMatch a = autobus.match(texte);
+    if (a.hasMatch() && (nombre(a.captured(1)) < 20 || nombre(a.captured(1)) > 72))
+        fautes << QStringLiteral("vraisemblance: ") + a.captured(1) + QStringLiteral(" élèves dans un autobus");
+    return fautes;
+}
+
+QStringList controlerUnitesDuTexte(const QString &texte, const QString &reponse)
+{
+    // The short units a text may write after a number, and the answer unit they
+    // stand for (folded, as the answer check compares them).
+    static const std::array<std::pair<const char *, const char *>, 11> symboles = {{
+        {"L", "LITRES"}, {"mL", "MILLILITRES"}, {"g", "GRAMMES"}, {"kg", "KILOGRAMMES"}, {"h", "HEURES"},
+        {"min", "MINUTES"}, {"s", "SECONDES"}, {"km", "KILOMETRES"}, {"m", "METRES"}, {"cm", "CENTIMETRES"},
+        {"mm", "MILLIMETRES"}}};
+    QStringList fautes;
+    const ReponseAttendue attendue = lireReponseAttendue(reponse);
+    const QString unite = texte::replierAccents(attendue.unite);
+    const QString nombre = reponse.left(reponse.size() - attendue.unite.size()).trimmed();
+    for (const auto &[symbole, nom] : symboles) {
+        if (unite != QLatin1String(nom))
+            continue;
+        const QRegularExpression ecrit(QStringLiteral("\\d[ \\x{00A0}]") + QLatin1String(symbole) + QStringLiteral("(?![\\p{L}])"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
+        // Typed in the reply box, the letters come out in capitals.
+        QString saisie = nombre + QLatin1Char(' ');
+        for (const QChar c : QString::fromLatin1(symbole))
+            saisie += texte::capitaleSaisie(c);
+        if (texte.contains(ecrit) && jugerReponse(saisie, attendue).verdict != Verdict::juste)
+            fautes << QStringLiteral("unité: le texte écrit « ") + QLatin1String(symbole)
+                          + QStringLiteral(" », que la réponse en ") + attendue.unite + QStringLiteral(" refuse");
+    }
+    return fautes;
+}
 
 double largeurEcran(const QString &texte)
 {
@@ -273,6 +543,12 @@ QStringList controlerEnonce(const enonce &e, int lecon)
         fautes << QStringLiteral("les deux réponses n'ont pas la même unité");
     controlerEstimation(e, fautes);
     controlerInformation(e.information, fautes);
+    for (const QString *t : {&e.textebase, &e.texteaide, &e.information}) {
+        fautes << controlerFrancais(*t);
+        fautes << controlerVraisemblance(*t);
+    }
+    fautes << controlerUnitesDuTexte(e.textebase, e.reponsebase);
+    fautes << controlerUnitesDuTexte(e.texteaide, e.reponseaide);
 
     static const QRegularExpression decimal(QStringLiteral("\\d,\\d"));
     if (lecon <= 60 && (e.textebase.contains(decimal) || e.texteaide.contains(decimal)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <set>
+
 namespace fairelecons {
 
 // The faults of a problem as a lesson file holds it (empty: sound). lecon decides
@@ -24,6 +26,31 @@ QStringList controlerEnonce(const enonce &e, int lecon);
 // the answer (rounded to `arrondi` decimals when it is not -1).
 QStringList controlerCalculs(const QString &texte, const QStringList &calculs, int arrondi,
                              const QString &reponse, int lecon);
+
+// The help problem is a simpler problem of the same kind: its answer smaller,
+// its numbers no larger than the base problem's, no decimals, no regrouping (a
+// carry or a borrow) and no more calculator steps than the base problem has,
+// and only operations the base problem uses.
+QStringList controlerAide(const enonce &e, const QStringList &calculsbase, const QStringList &calculsaide);
+
+// The French of a finished text: "de", "que", "le", "la"... elided before a vowel
+// or a mute h, "de le" and "à les" contracted, a past participle of a measure
+// ("couru", "coûté") left invariable, "combien de" followed by a plural, and none
+// of the clumsy turns that templates can give ("le tout (en tout)").
+QStringList controlerFrancais(const QString &texte);
+
+// Stories that could happen: banknotes of 5, 10, 20, 50 or 100 $; tips of 10 to
+// 20 %; the sales tax of Québec as its two taxes or about 15 %; 20 to 72 pupils
+// in a school bus; and the other bounds a story writes in its own words.
+QStringList controlerVraisemblance(const QString &texte);
+
+// A unit the text writes in short ("3 L", "250 g") is one that the answer check
+// accepts when the pupil types it after the answer's number.
+QStringList controlerUnitesDuTexte(const QString &texte, const QString &reponse);
+
+// The numbers written in a text, in thousandths (thousands grouped with a
+// no-break space, decimals with a comma).
+std::set<qint64> nombresDuTexte(const QString &texte);
 
 // Text widths in twips: the problem screen's Arial 12 bold, and the information
 // box's Arial 10. Taken from the published widths of the font, with a margin so

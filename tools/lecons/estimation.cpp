@@ -4,12 +4,14 @@
 
 #include <QStringList>
 
+#include <cstdlib>
 #include <vector>
 
 namespace fairelecons {
 namespace {
 
-// The round steps, in thousandths: 0,01 0,02 0,05 0,1 ... 1 2 5 10 20 25 50 100 ...
+// The round steps, in thousandths, the smallest first: 0,01 0,02 0,05 0,1 ... 1 2
+// 5 10 20 25 50 100 ...
 std::vector<qint64> pas()
 {
     std::vector<qint64> r;
@@ -23,57 +25,83 @@ std::vector<qint64> pas()
     return r;
 }
 
-// The round steps that suit the answer, the largest first: at least three steps
-// fit in the answer, and the answer is not halfway between two multiples.
-std::vector<qint64> pasPossibles(qint64 reponse, bool entiers)
+QString lettre(qint64 i)
 {
-    std::vector<qint64> r;
-    const std::vector<qint64> tous = pas();
-    for (auto i = tous.rbegin(); i != tous.rend(); ++i) {
-        const qint64 s = *i;
-        if (reponse < 3 * s || (entiers && s < 1000))
-            continue;
-        if (2 * (reponse % s) == s)
-            continue;
-        r.push_back(s);
-    }
-    return r;
+    return QString(QChar(static_cast<char16_t>(u'a' + i)));
 }
 
-} // namespace
-
-Estimation faireEstimation(qint64 reponse, bool choix, bool entiers, HasardFixe &h)
+// Four choices on a grid of round steps of a fifth of the answer or more, the
+// answer off the grid and nearer to one choice than to any other. The smallest
+// step that allows it; the place of the right choice drawn among those whose
+// numbers avoid the text's.
+bool quatreChoix(qint64 reponse, bool entiers, const std::set<qint64> &aEviter, HasardFixe &h, Estimation &e)
 {
-    const std::vector<qint64> possibles = pasPossibles(reponse, entiers);
-    if (possibles.empty()) {
-        // An answer too small for round steps (1 or 2): ask whether it is more
-        // than the next whole number.
-        const qint64 seuil = (reponse / 1000 + 1) * 1000;
-        return {QLatin1Char('>') + ecrireMilliemes(seuil), QStringLiteral("n")};
-    }
-    // The largest step, or now and then the next one, for variety.
-    qint64 s = possibles.front();
-    if (possibles.size() > 1 && 20 * possibles[1] >= reponse && h.uneFoisSur(3))
-        s = possibles[1];
-    const qint64 proche = (reponse + s / 2) / s * s;
-    Estimation e;
-    if (choix) {
-        const qint64 p = h.entre(0, std::min<qint64>(3, proche / s - 1));
+    for (const qint64 s : pas()) {
+        if (5 * s < reponse || (entiers && s % 1000 != 0) || s > reponse)
+            continue;
+        const qint64 reste = reponse % s;
+        if (reste == 0 || 2 * reste == s)
+            continue;
+        const qint64 proche = (reponse + s / 2) / s * s;
+        std::vector<qint64> places;
+        for (qint64 p = 0; p <= std::min<qint64>(3, proche / s - 1); ++p) {
+            bool libre = true;
+            for (qint64 i = 0; i < 4; ++i)
+                libre = libre && !aEviter.count(proche + (i - p) * s);
+            if (libre)
+                places.push_back(p);
+        }
+        if (places.empty())
+            continue;
+        const qint64 p = h.parmi(places);
         QStringList nombres;
         for (qint64 i = 0; i < 4; ++i)
             nombres << ecrireMilliemes(proche + (i - p) * s);
         e.question = nombres.join(QLatin1Char('/'));
-        e.lettre = QString(QChar(static_cast<char16_t>(u'a' + p)));
-    } else {
-        qint64 dessous = reponse / s * s;
-        if (dessous == reponse)
-            dessous -= s;
-        const bool plusGrande = dessous > 0 && h.uneFoisSur(2);
-        const qint64 seuil = plusGrande ? dessous : dessous + s + (dessous + s == reponse ? s : 0);
-        e.question = QLatin1Char('>') + ecrireMilliemes(seuil);
-        e.lettre = reponse > seuil ? QStringLiteral("o") : QStringLiteral("n");
+        e.lettre = lettre(p);
+        return true;
     }
-    return e;
+    return false;
+}
+
+// A round threshold a quarter of the answer away or more, and not so far that the
+// question answers itself: within 60 % of the answer when a round number fits,
+// else a little further.
+Estimation seuil(qint64 reponse, bool entiers, const std::set<qint64> &aEviter, HasardFixe &h)
+{
+    // The roundest step not above a quarter of the answer (a whole one in whole
+    // lessons).
+    qint64 s = entiers ? 1000 : 10;
+    for (const qint64 p : pas())
+        if (4 * p <= reponse && (!entiers || p % 1000 == 0))
+            s = std::max(s, p);
+    for (const qint64 limite : {60, 100, 200, 400}) {
+        std::vector<qint64> seuils;
+        for (qint64 t = s; 100 * (t - reponse) <= limite * reponse; t += s) {
+            const qint64 ecart = std::abs(t - reponse);
+            if (4 * ecart >= reponse && 100 * ecart <= limite * reponse && !aEviter.count(t))
+                seuils.push_back(t);
+        }
+        if (!seuils.empty()) {
+            const qint64 t = h.parmi(seuils);
+            return {QLatin1Char('>') + ecrireMilliemes(t), reponse > t ? QStringLiteral("o") : QStringLiteral("n")};
+        }
+    }
+    // Out of reach of any sensible source (the text holds every number nearby).
+    return {};
+}
+
+} // namespace
+
+Estimation faireEstimation(qint64 reponse, bool choix, bool entiers, const std::set<qint64> &aEviter,
+                           HasardFixe &h)
+{
+    std::set<qint64> evites = aEviter;
+    evites.insert(reponse);
+    Estimation e;
+    if (choix && quatreChoix(reponse, entiers, evites, h, e))
+        return e;
+    return seuil(reponse, entiers, evites, h);
 }
 
 } // namespace fairelecons

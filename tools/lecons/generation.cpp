@@ -155,7 +155,7 @@ struct Usage {
     std::set<QString> prenoms;
     std::set<QString> objets;
     std::set<QString> modeles;
-    std::set<QString> textes;
+    std::set<QString> textes; // of the whole content, base and help
 };
 
 const Prenom *choisirPrenom(const Sources &s, HasardFixe &h, Usage &u, const std::set<QString> &exclus)
@@ -307,16 +307,27 @@ bool essayerProbleme(const Sources &s, const PlanLecon &plan, int rang, const Mo
     }
     e.textebase = insecables(e.textebase);
     e.texteaide = insecables(e.texteaide);
+    // A short help text that another problem has already given: the help
+    // problem is then the problem's own story told with the help's names and
+    // numbers.
+    if (u.textes.count(e.texteaide)) {
+        if (!remplir(m.base, aide, e.texteaide, erreur)) {
+            fautes << erreur;
+            return false;
+        }
+        e.texteaide = insecables(e.texteaide);
+    }
     if ((unite == QLatin1String("$")) != (tb.reponse.forme == Forme::argent)) {
         fautes << QStringLiteral("une somme d'argent se termine par « $ », et seulement elle");
         return false;
     }
     e.reponsebase = ecrireReponse(tb.reponse, unite);
     e.reponseaide = ecrireReponse(ta.reponse, unite);
-    // Small answers are asked as "greater than?", the others either way.
-    const bool choix = tb.reponse.milliemes >= 10000 && h.uneFoisSur(2);
+    // Four choices for answers of 5 and more, now and then "greater than?" for
+    // variety; smaller answers are asked as "greater than?".
+    const bool choix = tb.reponse.milliemes >= 5000 && !h.uneFoisSur(6);
     const bool entiers = plan.numero <= 60 || tb.reponse.estEntier();
-    const Estimation est = faireEstimation(tb.reponse.milliemes, choix, entiers, h);
+    const Estimation est = faireEstimation(tb.reponse.milliemes, choix, entiers, nombresDuTexte(e.textebase), h);
     e.estimation = est.question;
     e.reponseestimation = est.lettre;
 
@@ -330,18 +341,19 @@ bool essayerProbleme(const Sources &s, const PlanLecon &plan, int rang, const Mo
     fautes << controlerCalculs(e.textebase, tb.calculs, tb.arrondi, e.reponsebase, plan.numero);
     fautes << controlerCalculs(e.texteaide, ta.calculs, ta.arrondi, e.reponseaide, plan.numero);
     // The help problem is simpler: smaller numbers, and so a smaller answer.
-    if (ta.reponse.milliemes >= tb.reponse.milliemes)
-        fautes << QStringLiteral("le problème d'aide n'a pas une réponse plus petite que le problème de base");
-    if (u.textes.count(e.textebase))
-        fautes << QStringLiteral("le même texte qu'un autre problème de la leçon");
+    fautes << controlerAide(e, tb.calculs, ta.calculs);
+    // No text is written twice in the whole content.
+    if (u.textes.count(e.textebase) || u.textes.count(e.texteaide) || e.textebase == e.texteaide)
+        fautes << QStringLiteral("un texte déjà écrit");
     return fautes.isEmpty();
 }
 
 bool genererLecon(const Sources &s, const PlanLecon &plan, std::map<QString, int> &emplois,
-                  LeconFaite &lecon, QString &erreur)
+                  std::set<QString> &textes, LeconFaite &lecon, QString &erreur)
 {
     HasardFixe h(graine ^ (static_cast<quint64>(plan.numero) * 0x9E3779B97F4A7C15ULL));
     Usage u;
+    u.textes = std::move(textes);
     lecon.numero = plan.numero;
     lecon.niveau = plan.niveau;
     const auto nombreSortes = static_cast<int>(plan.sortes.size());
@@ -364,7 +376,7 @@ bool genererLecon(const Sources &s, const PlanLecon &plan, std::map<QString, int
             }
             if (m)
                 break;
-            dernier = candidat->nom + QStringLiteral(" (histoires.txt:") + QString::number(candidat->ligne)
+            dernier += QStringLiteral("\n  ") + candidat->nom + QStringLiteral(" (histoires.txt:") + QString::number(candidat->ligne)
                       + QStringLiteral("): ") + fautes.join(QStringLiteral("; "));
         }
         if (!m) {
@@ -375,8 +387,10 @@ bool genererLecon(const Sources &s, const PlanLecon &plan, std::map<QString, int
         }
         u.modeles.insert(m->nom);
         u.textes.insert(p.e.textebase);
+        u.textes.insert(p.e.texteaide);
         ++emplois[m->nom];
     }
+    textes = std::move(u.textes);
     return true;
 }
 
@@ -415,8 +429,9 @@ bool genererlecons(const Sources &sources, std::vector<LeconFaite> &lecons, QStr
 {
     lecons.assign(sources.plan.size(), LeconFaite{});
     std::map<QString, int> emplois;
+    std::set<QString> textes;
     for (size_t i = 0; i < sources.plan.size(); ++i)
-        if (!genererLecon(sources, sources.plan[i], emplois, lecons[i], erreur))
+        if (!genererLecon(sources, sources.plan[i], emplois, textes, lecons[i], erreur))
             return false;
     return true;
 }

@@ -3,10 +3,13 @@
 //
 //     fairelecons <data folder>
 //     fairelecons --emplois     (how many problems each story gives, for balancing)
+//     fairelecons --bilan       (the figures of each grade and every fault found)
+//     fairelecons --exemples    (ten problems of each grade, for a reader)
 //
 // The files are written into the folder given (the repository's data/ folder to
 // ship them); an existing lecon.lst keeps its investigations' counts.
 
+#include "bilan.h"
 #include "generation.h"
 #include "sources.h"
 
@@ -27,12 +30,23 @@ int main(int argc, char *argv[])
     fairelecons::Sources sources;
     std::vector<fairelecons::LeconFaite> lecons;
     QString erreur;
+    const bool rapport = args[1].startsWith(QLatin1String("--"));
     if (!fairelecons::lireSources(sources, erreur) || !fairelecons::genererlecons(sources, lecons, erreur)
-        || (args[1] != QLatin1String("--emplois") && !fairelecons::ecriredonnees(lecons, args[1], erreur))) {
+        || (!rapport && !fairelecons::ecriredonnees(lecons, args[1], erreur))) {
         err << erreur << '\n';
         return 1;
     }
     QTextStream out(stdout);
+    if (args[1] == QLatin1String("--bilan")) {
+        out << fairelecons::ecrireBilan(fairelecons::faireBilan(lecons));
+        for (const QString &f : fairelecons::fautesDuContenu(lecons))
+            out << f << '\n';
+        return 0;
+    }
+    if (args[1] == QLatin1String("--exemples")) {
+        out << fairelecons::ecrireExemples(lecons);
+        return 0;
+    }
     if (args[1] == QLatin1String("--emplois")) {
         std::map<QString, int> emplois;
         for (const auto &m : sources.modeles)

@@ -112,6 +112,18 @@ qint64 mesure(const Contexte &c, H &h, qint64 bas, qint64 haut)
     return 10 * h.entre(100 * bas + 1, 100 * haut);
 }
 
+// A number of the help problem: from bas to haut, or up to one less than the
+// base problem's own number of that slot when it is larger, so that help problems
+// vary as much as their problems do and never take a larger number.
+qint64 pourAide(const Contexte &c, H &h, const char *nom, qint64 bas, qint64 haut)
+{
+    const QString cle = QLatin1String(nom);
+    if (!c.base || !c.base->nombres.count(cle))
+        return h.entre(bas, haut);
+    const qint64 deBase = c.base->nombres.at(cle).partieEntiere();
+    return h.entre(bas, std::max(bas, std::min(std::max(haut, deBase - 1), deBase)));
+}
+
 Nombre entier(qint64 n) { return Nombre::entier(n); }
 Nombre argent(qint64 cents) { return Nombre::dollars(cents); }
 Nombre mesureNombre(qint64 milliemes) { return Nombre::decimal(milliemes); }
@@ -304,7 +316,7 @@ bool foisplus(const Contexte &c, H &h, Tirage &t)
 // A fixed number of things in one unit: 12 in a dozen, 7 days in a week...
 bool conversion(const Contexte &c, H &h, Tirage &t, qint64 facteur, qint64 plus)
 {
-    const qint64 d = c.aide ? h.entre(2, 3) : h.entre(3, plus + c.rang);
+    const qint64 d = c.aide ? pourAide(c, h, "d", 2, 3) : h.entre(3, plus + c.rang);
     t.nombres = {{QStringLiteral("d"), entier(d)}};
     t.reponse = entier(d * facteur);
     t.calculs = {ligne({calc(entier(d)), fois, QString::number(facteur)})};
@@ -314,14 +326,14 @@ bool conversion(const Contexte &c, H &h, Tirage &t, qint64 facteur, qint64 plus)
 bool douzaines(const Contexte &c, H &h, Tirage &t) { return conversion(c, h, t, 12, 3); }
 bool semaines(const Contexte &c, H &h, Tirage &t) { return conversion(c, h, t, 7, 4); }
 bool anneesmois(const Contexte &c, H &h, Tirage &t) { return conversion(c, h, t, 12, 4); }
-bool anneessemaines(const Contexte &c, H &h, Tirage &t) { return conversion(c, h, t, 52, 2); }
+bool anneessemaines(const Contexte &c, H &h, Tirage &t) { return conversion(c, h, t, 52, 4); }
 bool joursheures(const Contexte &c, H &h, Tirage &t) { return conversion(c, h, t, 24, 3); }
 bool anneesjours(const Contexte &c, H &h, Tirage &t) { return conversion(c, h, t, 365, 1); }
 
 // The other way: so many days make how many weeks?
 bool jourssemaines(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 w = c.aide ? h.entre(2, 3) : h.entre(3, 4 + c.rang);
+    const qint64 w = c.aide ? pourAide(c, h, "w", 2, 3) : h.entre(3, 4 + c.rang);
     t.nombres = {{QStringLiteral("t"), entier(7 * w)}};
     t.reponse = entier(w);
     t.calculs = {ligne({calc(entier(7 * w)), divise, QStringLiteral("7")})};
@@ -330,7 +342,7 @@ bool jourssemaines(const Contexte &c, H &h, Tirage &t)
 
 bool moisannees(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 y = c.aide ? h.entre(2, 3) : h.entre(3, 4 + c.rang);
+    const qint64 y = c.aide ? pourAide(c, h, "y", 2, 3) : h.entre(3, 4 + c.rang);
     t.nombres = {{QStringLiteral("t"), entier(12 * y)}};
     t.reponse = entier(y);
     t.calculs = {ligne({calc(entier(12 * y)), divise, QStringLiteral("12")})};
@@ -475,7 +487,7 @@ bool monnaie2(const Contexte &c, H &h, Tirage &t)
 // n things at u each.
 bool prixunitaire(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 n = c.aide ? h.entre(2, 4) : h.entre(2, std::min<qint64>(12, 3 + c.rang));
+    const qint64 n = c.aide ? pourAide(c, h, "n", 2, 4) : h.entre(2, std::min<qint64>(12, 3 + c.rang));
     const qint64 u = prix(c, h, 1, std::max<qint64>(3, dollarsMax(c) / 3));
     t.nombres = {{QStringLiteral("n"), entier(n)}, {QStringLiteral("u"), argent(u)}};
     t.reponse = argent(n * u);
@@ -486,7 +498,7 @@ bool prixunitaire(const Contexte &c, H &h, Tirage &t)
 // A sum t shared equally among n: each one's share, to the cent.
 bool prixpartage(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 n = c.aide ? h.entre(2, 4) : h.entre(2, std::min<qint64>(10, 3 + c.rang / 2));
+    const qint64 n = c.aide ? pourAide(c, h, "n", 2, 4) : h.entre(2, std::min<qint64>(10, 3 + c.rang / 2));
     qint64 part = prix(c, h, 2, std::max<qint64>(4, dollarsMax(c) / 2));
     if (c.decimaux() && !c.aide && c.lecon >= 76 && h.uneFoisSur(2))
         part = 100 * (part / 100) + h.entre(1, 99);
@@ -499,7 +511,7 @@ bool prixpartage(const Contexte &c, H &h, Tirage &t)
 // Having p, buying n things at u each: what is left.
 bool budget(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 n = c.aide ? h.entre(2, 3) : h.entre(2, std::min<qint64>(8, 2 + c.rang / 2));
+    const qint64 n = c.aide ? pourAide(c, h, "n", 2, 3) : h.entre(2, std::min<qint64>(8, 2 + c.rang / 2));
     const qint64 u = prix(c, h, 1, std::max<qint64>(3, dollarsMax(c) / 4));
     const qint64 p = billet(h, n * u);
     if (p == 0 || p - n * u < 100)
@@ -515,7 +527,7 @@ bool budget(const Contexte &c, H &h, Tirage &t)
 // So much each week, or each month, for d weeks or months.
 bool parperiode(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 d = c.aide ? h.entre(2, 4) : h.entre(3, 4 + c.rang);
+    const qint64 d = c.aide ? pourAide(c, h, "d", 2, 4) : h.entre(3, 4 + c.rang);
     const qint64 s = prix(c, h, 2, std::max<qint64>(4, dollarsMax(c) / 4));
     t.nombres = {{QStringLiteral("d"), entier(d)}, {QStringLiteral("s"), argent(s)}};
     t.reponse = argent(d * s);
@@ -651,7 +663,7 @@ bool cloture(const Contexte &c, H &h, Tirage &t)
 // h hours and m minutes, in minutes (or minutes and seconds, in seconds).
 bool heuresminutes(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 heures = c.aide ? h.entre(1, 2) : h.entre(1, 2 + c.rang / 2);
+    const qint64 heures = c.aide ? pourAide(c, h, "h", 1, 2) : h.entre(1, 2 + c.rang / 2);
     const qint64 minutes = (c.aide || c.rang <= 3) ? 0 : 5 * h.entre(1, 11);
     t.nombres = {{QStringLiteral("h"), entier(heures)}, {QStringLiteral("m"), entier(minutes)}};
     t.reponse = entier(60 * heures + minutes);
@@ -770,7 +782,7 @@ bool decsoustraction(const Contexte &c, H &h, Tirage &t)
 // n pieces of a each.
 bool decmultiplication(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 n = c.aide ? h.entre(2, 3) : h.entre(2, 3 + c.rang);
+    const qint64 n = c.aide ? pourAide(c, h, "n", 2, 3) : h.entre(2, 3 + c.rang);
     const qint64 a = mesure(c, h, 1, c.aide ? 3 : 2 + c.rang / 2);
     t.nombres = {{QStringLiteral("a"), mesureNombre(a)}, {QStringLiteral("n"), entier(n)}};
     t.reponse = mesureNombre(n * a);
@@ -945,8 +957,9 @@ bool circonferencerayon(const Contexte &c, H &h, Tirage &t) { return circonferen
 // So many km each hour, for d hours.
 bool vitesse(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 v = c.aide ? 10 * h.entre(2, 6) : h.entre(12, 20 + 8 * c.rang);
-    const qint64 d = c.aide ? 2 : h.entre(2, 3 + c.rang / 2);
+    const qint64 vb = c.base ? c.base->nombres.at(QStringLiteral("v")).partieEntiere() : 60;
+    const qint64 v = c.aide ? 10 * h.entre(2, std::clamp<qint64>(vb / 10, 2, 6)) : (c.lecon < 101 ? h.entre(12, 20 + 8 * c.rang) : h.entre(35, 60 + 15 * c.rang));
+    const qint64 d = c.aide ? pourAide(c, h, "d", 2, 2) : h.entre(2, 3 + c.rang / 2);
     t.nombres = {{QStringLiteral("v"), entier(v)}, {QStringLiteral("d"), entier(d)}};
     t.reponse = entier(v * d);
     t.calculs = {ligne({calc(entier(v)), fois, calc(entier(d))})};
