@@ -12,6 +12,8 @@ namespace {
 
 constexpr int tentativesmax = 201;
 
+int tentativesfaites = 0;
+
 // The patterns of each row of the pattern table, and the code its failed
 // condition gives (rows 44 and 45, 52 and 53 give one code per child; their
 // entry is the code for Luc or Anne, Guy and Lisa adding 1 and 2).
@@ -481,6 +483,35 @@ int controler(const std::bitset<54> &lignes)
     return 0;
 }
 
+int verifier(const std::bitset<54> &applicables, const QString &formule, int i)
+{
+    etatsession &s = session();
+    const JeuxEnfants &j = s.jeuxenfants;
+    int code = controler(applicables);
+    if (code == 0) {
+        const size_t position = static_cast<size_t>(std::clamp(i, 1, 6) - 1);
+        const int x = s.valeursx[position];
+        bool borne = false;
+        for (int l = premiereverification; l <= derniereligne; ++l) {
+            if (applicables.test(static_cast<size_t>(l))) {
+                code = verifierborne(l, j, x);
+                borne = true;
+                break;
+            }
+        }
+        if (!borne && i >= 1 && i <= 6 && phraseindice(modele(i)).contains(QLatin1String(" X"))
+            && evaluerformule(formule) != x)
+            code = codevaleurx;
+    }
+    s.codeechec = code;
+    return code;
+}
+
+int tentatives()
+{
+    return tentativesfaites;
+}
+
 } // namespace solveur
 
 QString formuleschoisies(int k)
@@ -503,6 +534,7 @@ void chercherjeux(const QString &formules, int basse, int haute, int k)
     // With no whole number of 1 or more in the interval the draw of a child could
     // never end: the search fails at once.
     if (haute < 1) {
+        tentativesfaites = 0;
         s.codeechec = codeecartnul;
         s.coderetour = 1;
         return;
@@ -513,7 +545,9 @@ void chercherjeux(const QString &formules, int basse, int haute, int k)
         if (phraseindice(modele(i)).startsWith(QStringLiteral("Si chacun perdait")))
             releve = true;
 
+    tentativesfaites = 0;
     for (int t = 0; t < tentativesmax; ++t) {
+        ++tentativesfaites;
         s.codeechec = tentative(applicables, releve, basse, haute, k);
         if (s.codeechec == 0) {
             s.coderetour = 0;
@@ -525,27 +559,7 @@ void chercherjeux(const QString &formules, int basse, int haute, int k)
 
 int verifierindice(const QString &formule, int i)
 {
-    etatsession &s = session();
-    const JeuxEnfants &j = s.jeuxenfants;
-    const std::bitset<54> applicables = solveur::lignes(formule);
-    int code = solveur::controler(applicables);
-    if (code == 0) {
-        const size_t position = static_cast<size_t>(std::clamp(i, 1, 6) - 1);
-        const int x = s.valeursx[position];
-        bool borne = false;
-        for (int l = premiereverification; l <= derniereligne; ++l) {
-            if (applicables.test(static_cast<size_t>(l))) {
-                code = verifierborne(l, j, x);
-                borne = true;
-                break;
-            }
-        }
-        if (!borne && i >= 1 && i <= 6 && phraseindice(modele(i)).contains(QLatin1String(" X"))
-            && evaluerformule(sansguillemets(formule)) != x)
-            code = codevaleurx;
-    }
-    s.codeechec = code;
-    return code;
+    return solveur::verifier(solveur::lignes(formule), sansguillemets(formule), i);
 }
 
 int evaluerformule(const QString &formule)

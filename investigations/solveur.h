@@ -56,5 +56,10 @@ void ajuster(const std::bitset<54> &lignes);
 // The checking pass over rows 1 to 43: 0 when every applying condition holds, else
 // the code of the first one that fails.
 int controler(const std::bitset<54> &lignes);
+// The check of the clue at position i whose formula (without guillemets) makes
+// the rows lignes apply: what verifierindice does once the rows are known.
+int verifier(const std::bitset<54> &lignes, const QString &formule, int i);
+// The attempts the last search made (1 to 201; 0 when the interval allowed none).
+int tentatives();
 
 } // namespace solveur
