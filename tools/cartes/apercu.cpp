@@ -1,6 +1,9 @@
 // apercucartes: one PNG sheet of the card pictures of a folder, read and painted by
 // the program's own reader, at card size and enlarged, to look them over after a
 // change of the descriptions. Usage: apercucartes DOSSIER SORTIE.png
+// With --objets in place of the folder, the sheet shows the 20 object pictures and
+// the detective that the investigations screen paints itself.
+#include "investigations/ecrans/dessinsobjets.h"
 #include "investigations/ecrans/peintremetafichier.h"
 
 #include <QGuiApplication>
@@ -15,8 +18,21 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage : apercucartes DOSSIER SORTIE.png\n");
+        std::fprintf(stderr, "usage : apercucartes DOSSIER|--objets SORTIE.png\n");
         return 2;
+    }
+    if (arguments.at(1) == QLatin1String("--objets")) {
+        QImage feuille(11 * 110 + 10, 2 * 150 + 10, QImage::Format_RGB32);
+        feuille.fill(QColor(0xC0, 0xC0, 0x00));
+        QPainter p(&feuille);
+        for (int n = 0; n < nombreobjets; ++n) {
+            peindreobjet(p, n, QRectF(10 + (n % 10) * 110, 10 + (n / 10) * 150, 100, 100));
+            peindreobjet(p, n, QRectF(10 + (n % 10) * 110, 115 + (n / 10) * 150, 24, 24));
+        }
+        peindredetective(p, QRectF(10 + 10 * 110, 10, 100, 125));
+        peindredetective(p, QRectF(10 + 10 * 110, 160, 60, 75));
+        p.end();
+        return feuille.save(arguments.at(2)) ? 0 : 1;
     }
     const int petite = 80;      // a card picture on a 640 x 480 screen
     const int grande = 200;
