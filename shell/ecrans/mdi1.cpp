@@ -7,6 +7,7 @@
 #include "core/fichiereleve.h"
 #include "core/messages.h"
 
+#include "editor/ecrans/creerexercice.h"
 #include "management/ecrans/parametre.h"
 #include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille1.h"
@@ -53,6 +54,7 @@ QWidget *MDI1::creerEcran(int numero)
     case ecran::identification: return new Feuille1(m_zone);
     case ecran::parametres: return new parametre(m_zone);
     case ecran::problemes: return new Feuille4(m_zone);
+    case ecran::editeur: return new creerexercice(m_zone);
 
     default: return nullptr;
     }
@@ -63,6 +65,7 @@ bool MDI1::disponible(int numero)
     switch (numero) {
     case ecran::identification:
     case ecran::parametres:
+    case ecran::editeur:
         return true;
     default:
         return false;
