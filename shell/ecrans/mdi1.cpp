@@ -16,6 +16,7 @@
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/ecranactivite.h"
 #include "shell/ecrans/motpasrep.h"
+#include "shell/ecrans/motpasse.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,6 +56,7 @@ QWidget *MDI1::creerEcran(int numero)
     case ecran::parametres: return new parametre(m_zone);
     case ecran::problemes: return new Feuille4(m_zone);
     case ecran::editeur: return new creerexercice(m_zone);
+    case ecran::motsdepasse: return new motpasse(m_zone);
 
     default: return nullptr;
     }
@@ -66,6 +68,7 @@ bool MDI1::disponible(int numero)
     case ecran::identification:
     case ecran::parametres:
     case ecran::editeur:
+    case ecran::motsdepasse:
         return true;
     default:
         return false;
