@@ -78,6 +78,7 @@ void creerexercice::construire()
     m_liste1->setInsertPolicy(QComboBox::NoInsert);
     m_liste1->setMaxVisibleItems(15);
     m_liste1->setFont(policeEcran(arial, 10, true));
+    m_liste1->lineEdit()->setFont(policeEcran(arial, 10, true));
     m_liste1->lineEdit()->setMaxLength(3);
     placer(m_liste1, 120, 250, 1400, 300);
     m_liste1->installEventFilter(this);

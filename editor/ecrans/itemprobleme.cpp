@@ -82,8 +82,8 @@ constexpr Place places[8] = {
     {2520, 3560, 2300, 620}, // its reply
     {4900, 800, 4580, 1330}, // help text
     {4900, 2170, 4580, 620}, // its answer
-    {4900, 2830, 4580, 840}, // information
-    {4900, 3710, 4580, 920}, // the note named
+    {4900, 2830, 4580, 900}, // information
+    {4900, 3770, 4580, 900}, // the note named
 };
 
 QString legende(int b, int item)
@@ -189,16 +189,16 @@ void ItemProbleme::construire(QWidget *page)
     fond(image1, 0xFFFFFF);
     placer(image1, 120, 800, 4700, 3880);
     m_image1 = image1;
-    etiquette(image1, QStringLiteral("Etiquette8"), QStringLiteral("LISTE DES INDICES"), 120, 60, 4400, 240, 9, true);
-    double y = 330;
+    etiquette(image1, QStringLiteral("Etiquette8"), QStringLiteral("LISTE DES INDICES"), 120, 40, 4400, 230, 9, true);
+    double y = 290;
     for (int n = 0; n < 19; ++n) {
         if (n > 0 && n % 4 == 0)
-            y += 150; // the empty line between groups
-        etiquette(image1, QStringLiteral("Etiquette9_%1").arg(n), QString::number(n) + QLatin1Char('-'), 120, y, 380, 165,
+            y += 100; // the empty line between groups
+        etiquette(image1, QStringLiteral("Etiquette9_%1").arg(n), QString::number(n) + QLatin1Char('-'), 120, y, 380, 170,
                   7.5, true);
         etiquette(image1, QStringLiteral("Etiquette4_%1").arg(n), notesinfo()[static_cast<size_t>(n)].titrecourt, 520, y,
-                  4100, 165, 7.5, false);
-        y += 165;
+                  4100, 170, 7.5, false);
+        y += 160;
     }
 }
 
