@@ -73,6 +73,12 @@ void ItemEnquete::construire(QWidget *page)
         t->setMaxLength(b == 0 ? 1 : 2);
         placer(t, boites[b][0], boites[b][1], boites[b][2], 270);
         t->installEventFilter(this);
+        // The solver's verdict holds for the numbers it was given: new ones must be
+        // tried again before the investigation is saved.
+        connect(t, &QLineEdit::textEdited, this, [this] {
+            m_verifie = false;
+            effacer(m_etiquette7);
+        });
         m_texte10[static_cast<size_t>(b)] = t;
     }
 

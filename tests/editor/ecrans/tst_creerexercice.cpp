@@ -9,6 +9,7 @@
 #include "editor/editionlecon.h"
 #include "editor/verificationenonce.h"
 #include "investigations/enquetes.h"
+#include "editor/editionenquete.h"
 #include "problems/lecons.h"
 #include "problems/reponses.h"
 
@@ -66,6 +67,7 @@ private slots:
     void reglesDesBoites();
     void reponseEnCapitales();
     void noteAnnoncee();
+    void touchesDesBoites();
     void itemVide();
     void supprimerPuisReecrire();
     void enregistrementImpossible();
@@ -74,6 +76,8 @@ private slots:
     void enqueteBoitesRefusees();
     void enqueteChangementEnfants();
     void enqueteSeptIndices();
+    void enqueteNouvelIntervalle();
+    void enqueteDeuxieme();
 
 private:
     void ouvrir(int mode);
@@ -385,6 +389,50 @@ void TestCreerexercice::noteAnnoncee()
     QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre1_7"))->isVisible());
 }
 
+// Enter in a multi-line box adds a line until the box is full, then moves on;
+// Up leaves a multi-line box only from its first line; the one-line boxes move
+// with Enter, Down and Up once their text is accepted.
+void TestCreerexercice::touchesDesBoites()
+{
+    ouvrir(0);
+    choisir(12);
+    entree(controle<QLineEdit>(QStringLiteral("Texte1_0")));
+    QTRY_VERIFY(boite(0)->hasFocus());
+    remplir(4, aideneuve);
+    auto *aide = qobject_cast<QPlainTextEdit *>(boite(4));
+    aide->moveCursor(QTextCursor::End);
+    entree(aide); // line 3 (the text takes two)
+    QVERIFY(aide->hasFocus());
+    entree(aide); // line 4
+    QVERIFY(aide->hasFocus());
+    QCOMPARE(texte(4), aideneuve + QStringLiteral("\n\n"));
+    entree(aide); // a fifth line does not fit: on to the answer, the blank lines dropped
+    QVERIFY(boite(5)->hasFocus());
+    QCOMPARE(texte(4), aideneuve);
+    QCOMPARE(qobject_cast<QLineEdit *>(boite(5))->cursorPosition(), 0);
+
+    QTest::keyClick(boite(5), Qt::Key_Up);
+    QVERIFY(aide->hasFocus());
+    aide->moveCursor(QTextCursor::End);
+    QTest::keyClick(aide, Qt::Key_Up); // the caret goes up a line inside the box
+    QVERIFY(aide->hasFocus());
+    aide->moveCursor(QTextCursor::Start);
+    QTest::keyClick(aide, Qt::Key_Up);
+    QVERIFY(boite(3)->hasFocus());
+    QTest::keyClick(boite(3), Qt::Key_Down);
+    QVERIFY(aide->hasFocus());
+
+    // Up never leaves the base text; Tab types nothing in it.
+    boite(0)->setFocus();
+    qobject_cast<QPlainTextEdit *>(boite(0))->moveCursor(QTextCursor::Start);
+    const QString base = texte(0);
+    QTest::keyClick(boite(0), Qt::Key_Up);
+    QVERIFY(boite(0)->hasFocus());
+    QTest::keyClick(boite(0), Qt::Key_Tab);
+    QCOMPARE(texte(0), base);
+    QVERIFY(boite(1)->hasFocus());
+}
+
 // An empty item cannot be passed with "suivant"; leaving from it writes nothing
 // and shows no message.
 void TestCreerexercice::itemVide()
@@ -577,6 +625,94 @@ void TestCreerexercice::enqueteChangementEnfants()
     QVERIFY(liste->selectedItems().isEmpty());
     QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre1_7"))->isVisible());
     QVERIFY(!controle<QPushButton>(QStringLiteral("Commande2"))->isVisible());
+}
+
+// New numbers after a verification clear the verdict, and the save tries them
+// again with the solver before writing.
+void TestCreerexercice::enqueteNouvelIntervalle()
+{
+    ouvrir(1);
+    choisir(15);
+    entree(controle<QLineEdit>(QStringLiteral("Texte1_0")));
+    auto *b0 = controle<QLineEdit>(QStringLiteral("Texte10_0"));
+    QTRY_VERIFY(b0->hasFocus());
+    b0->clear();
+    QTest::keyClicks(b0, QStringLiteral("2"));
+    entree(b0);
+    auto *basse = controle<QLineEdit>(QStringLiteral("Texte10_1"));
+    auto *haute = controle<QLineEdit>(QStringLiteral("Texte10_2"));
+    basse->clear();
+    QTest::keyClicks(basse, QStringLiteral("10"));
+    haute->clear();
+    QTest::keyClicks(haute, QStringLiteral("40"));
+    // Luc has 2 times as many games as Anne.
+    controle<QListWidget>(QStringLiteral("Liste2"))->item(9)->setSelected(true);
+    QTest::mouseClick(controle<QPushButton>(QStringLiteral("Commande2")), Qt::LeftButton);
+    QCOMPARE(ligne7(), QStringLiteral("Ce choix d'indices est possible."));
+    haute->setFocus();
+    haute->selectAll();
+    QTest::keyClicks(haute, QStringLiteral("11"));
+    QVERIFY(ligne7().isEmpty());
+    // The save tries the new numbers again before writing.
+    m_messages->vider();
+    hasard::semer(7);
+    clic(5);
+    QCOMPARE(ligne7(), QStringLiteral("Ce choix d'indices est possible."));
+    QCOMPARE(m_navigation->journal, QStringList({"ouvrir 1", "fermer 9"}));
+    QCOMPARE(m_dossier->lire(QStringLiteral("tazmir")).mid(30 * (15 + 7), 15), editionenquete::codeenquete(2, 10, 11, {9}));
+}
+
+// The second investigation of a lesson whose first is empty: its code starts with
+// "f" to "h", so the count recorded is 2; the pupil's activity then finds the
+// lesson's own pair in its last two slots.
+void TestCreerexercice::enqueteDeuxieme()
+{
+    QByteArray tazmir = m_dossier->lire(QStringLiteral("tazmir"));
+    tazmir.replace(30 * (15 + 7), 30, QByteArray(30, ' '));
+    m_dossier->ecrire(QStringLiteral("tazmir"), tazmir);
+    ouvrir(1);
+    choisir(15);
+    entree(controle<QLineEdit>(QStringLiteral("Texte1_0")));
+    auto *b0 = controle<QLineEdit>(QStringLiteral("Texte10_0"));
+    QTRY_VERIFY(b0->hasFocus());
+    // Item 1 must be written before item 2 can be reached.
+    clic(1);
+    QCOMPARE(m_ecran->itemedite(), 1);
+    b0->clear();
+    QTest::keyClicks(b0, QStringLiteral("4"));
+    entree(b0);
+    QCOMPARE(controle<QListWidget>(QStringLiteral("Liste2"))->count(), 40);
+    controle<QLineEdit>(QStringLiteral("Texte10_1"))->setText(QStringLiteral("5"));
+    controle<QLineEdit>(QStringLiteral("Texte10_2"))->setText(QStringLiteral("30"));
+    controle<QListWidget>(QStringLiteral("Liste2"))->item(1)->setSelected(true);
+    clic(1);
+    QCOMPARE(m_ecran->itemedite(), 2);
+    QCOMPARE(m_dossier->lire(QStringLiteral("lecon.lst")).at(14 * 20 + 16), char(32 + 1));
+    QCOMPARE(controle<QLabel>(QStringLiteral("Etiquette5"))->text(), QStringLiteral("Item #2"));
+    QVERIFY(!controle<QPushButton>(QStringLiteral("Commande3_1"))->isEnabled());
+    QTRY_VERIFY(b0->hasFocus());
+    b0->clear();
+    QTest::keyClicks(b0, QStringLiteral("2"));
+    entree(b0);
+    controle<QLineEdit>(QStringLiteral("Texte10_1"))->setText(QStringLiteral("0"));
+    controle<QLineEdit>(QStringLiteral("Texte10_2"))->setText(QStringLiteral("20"));
+    controle<QListWidget>(QStringLiteral("Liste2"))->item(1)->setSelected(true);
+    clic(2);
+    QCOMPARE(m_ecran->itemedite(), 1);
+    QCOMPARE(m_dossier->lire(QStringLiteral("lecon.lst")).at(14 * 20 + 16), char(32 + 2));
+    // Back on item 1, its clue is selected again from its code.
+    QCOMPARE(controle<QLineEdit>(QStringLiteral("Texte10_0"))->text(), QStringLiteral("4"));
+    QCOMPARE(controle<QListWidget>(QStringLiteral("Liste2"))->selectedItems().size(), 1);
+    QVERIFY(controle<QGroupBox>(QStringLiteral("Cadre1_7"))->isVisible());
+
+    const QByteArray enregistrement = m_dossier->lire(QStringLiteral("tazmir")).mid(30 * (15 + 7), 30);
+    QCOMPARE(enregistrement.left(15), editionenquete::codeenquete(4, 5, 30, {1}));
+    QCOMPARE(enregistrement.mid(15), editionenquete::codeenquete(2, 0, 20, {1}));
+    session().leconcourante = 15;
+    preparerenquetes();
+    QCOMPARE(session().lotenquetes[8], enregistrement.left(15));
+    QCOMPARE(session().lotenquetes[9], enregistrement.mid(15));
+    QVERIFY(enqueteutilisable(session().lotenquetes[8]) && enqueteutilisable(session().lotenquetes[9]));
 }
 
 void TestCreerexercice::enqueteSeptIndices()
