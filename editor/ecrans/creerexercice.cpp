@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 using namespace controlesediteur;
@@ -80,6 +81,7 @@ void creerexercice::construire()
     m_liste1->setFont(policeEcran(arial, 10, true));
     m_liste1->lineEdit()->setFont(policeEcran(arial, 10, true));
     m_liste1->lineEdit()->setMaxLength(3);
+    m_liste1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_liste1));
     placer(m_liste1, 120, 250, 1400, 300);
     m_liste1->installEventFilter(this);
     m_liste1->lineEdit()->installEventFilter(this);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -71,6 +72,7 @@ void ItemEnquete::construire(QWidget *page)
         t->setObjectName(QStringLiteral("Texte10_%1").arg(b));
         t->setFont(policeEcran(arial, 10, true));
         t->setMaxLength(b == 0 ? 1 : 2);
+        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
         placer(t, boites[b][0], boites[b][1], boites[b][2], 270);
         t->installEventFilter(this);
         // The solver's verdict holds for the numbers it was given: new ones must be

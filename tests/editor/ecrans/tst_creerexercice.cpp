@@ -12,6 +12,7 @@
 #include "editor/editionenquete.h"
 #include "problems/lecons.h"
 #include "problems/reponses.h"
+#include "shell/ecrans/mdi1.h"
 
 #include "support/clavier.h"
 #include "support/dossiertemporaire.h"
@@ -57,6 +58,8 @@ private slots:
     void init();
     void cleanup();
     void ouverture();
+    void menusDuGestionnaire_data();
+    void menusDuGestionnaire();
     void numeroHorsBornes();
     void leconSuivanteProposee_data();
     void leconSuivanteProposee();
@@ -189,6 +192,39 @@ void TestCreerexercice::ouverture()
     QCOMPARE(controle<QLabel>(QStringLiteral("Etiquette2_1"))->text(),
              QStringLiteral(" 10 des 10 problèmes que doit contenir la leçon sont rédigés."));
     QCOMPARE(controle<QLineEdit>(QStringLiteral("Texte1_0"))->text(), niveaulecon(12));
+}
+
+void TestCreerexercice::menusDuGestionnaire_data()
+{
+    QTest::addColumn<int>("entree");
+    QTest::addColumn<QString>("titre");
+    QTest::newRow("problèmes écrits") << 0 << "Créer ou modifier des problèmes écrits";
+    QTest::newRow("enquêtes") << 1 << "Créer ou modifier des enquêtes pour l'agent Tazmir";
+}
+
+// Both entries of "Modifier ou créer une leçon" open the editor in their mode once
+// the access check lets them, with the menus that would leave it disabled; leaving
+// it brings the identification screen back.
+void TestCreerexercice::menusDuGestionnaire()
+{
+    QFETCH(int, entree);
+    QFETCH(QString, titre);
+    m_navigation.reset();
+    session().acces.niveauxmenus = QByteArray(15, '0');
+    MDI1 fenetre;
+    QVERIFY(fenetre.findChild<QAction *>(QStringLiteral("exercice_%1").arg(entree))->isEnabled());
+    fenetre.exercice(entree);
+    auto *e = qobject_cast<creerexercice *>(fenetre.ecran(ecran::editeur));
+    QVERIFY(e);
+    QCOMPARE(e->mode(), entree);
+    QCOMPARE(fenetre.windowTitle(), titre);
+    for (MDI1::Menu m : {MDI1::Menu::couleur, MDI1::Menu::bilan, MDI1::Menu::quitte, MDI1::Menu::lecons,
+                         MDI1::Menu::gestionnaire, MDI1::Menu::guide})
+        QVERIFY(!fenetre.menuActif(m));
+    QTRY_VERIFY(e->findChild<QComboBox *>(QStringLiteral("Liste1"))->count() == 150);
+    QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Commande3_6")), Qt::LeftButton);
+    QVERIFY(fenetre.estOuvert(ecran::identification));
+    QVERIFY(!fenetre.estOuvert(ecran::editeur));
 }
 
 void TestCreerexercice::numeroHorsBornes()
@@ -579,6 +615,9 @@ void TestCreerexercice::enqueteBoitesRefusees_data()
                                << "L'élève doit compléter la fiche de 2 à 4 individus.\r\nÉcrire 2, 3 ou 4.";
     QTest::newRow("30 à 30") << QStringList{"2", "30", "30"} << "Le second nombre doit être plus grand que le premier.";
     QTest::newRow("basse vide") << QStringList{"2", "", "30"} << "Écrire un nombre entre 0 et 99.";
+    QTest::newRow("lettres") << QStringList{"2", "ab", "30"} << "Écrire un nombre entre 0 et 99.";
+    QTest::newRow("aucun enfant") << QStringList{"x", "10", "30"}
+                                  << "L'élève doit compléter la fiche de 2 à 4 individus.\r\nÉcrire 2, 3 ou 4.";
 }
 
 // A refused box on "&Choisir une autre leçon" shows its message and stays.
