@@ -582,7 +582,7 @@ QStringList controlerCalculs(const QString &texte, const QStringList &calculs, i
             fautes << QStringLiteral("« ") + l + QStringLiteral(" »: refusé par la calculatrice");
             continue;
         }
-        if (ev.texte.contains(QStringLiteral("reste")))
+        if (ev.texte.contains(QStringLiteral("reste")) && arrondi > parExces)
             fautes << QStringLiteral("« ") + l + QStringLiteral(" »: la division laisse un reste");
         valeur = enMilliemes(ev.valeur);
         connus.insert(valeur);
@@ -590,6 +590,10 @@ QStringList controlerCalculs(const QString &texte, const QStringList &calculs, i
     if (arrondi >= 0) {
         const qint64 pas = arrondi == 2 ? 10 : arrondi == 1 ? 100 : 1000;
         valeur = (valeur + pas / 2) / pas * pas;
+    } else if (arrondi == parExces) {
+        valeur = (valeur + 999) / 1000 * 1000;
+    } else if (arrondi == parDefaut) {
+        valeur = valeur / 1000 * 1000;
     }
     if (valeur != enMilliemes(lireReponseAttendue(reponse).valeur))
         fautes << QStringLiteral("les calculs donnent ") + ecrireMilliemes(valeur) + QStringLiteral(" et non ")

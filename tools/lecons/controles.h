@@ -6,6 +6,8 @@
 // give the answer from the numbers of the text). The generator refuses to write a
 // problem that breaks one; the tests apply them to the shipped files.
 
+#include "sortes.h"
+
 #include "core/etatsession.h"
 
 #include <QString>
@@ -23,7 +25,10 @@ QStringList controlerEnonce(const enonce &e, int lecon);
 // each line is accepted by the calculator of the lesson (below lesson 61 without a
 // remainder), every number in it comes from the text, from a known conversion
 // (7 days, 60 minutes, 100 cm...) or from an earlier line, and the last line gives
-// the answer (rounded to `arrondi` decimals when it is not -1).
+// the answer (rounded to `arrondi` decimals when it is not -1; with parExces or
+// parDefaut, the quotient of the last line taken to the next or the previous whole
+// number, as when a remainder needs one more car or leaves a box unfilled; the
+// division may then leave a remainder).
 QStringList controlerCalculs(const QString &texte, const QStringList &calculs, int arrondi,
                              const QString &reponse, int lecon);
 

@@ -441,10 +441,11 @@ bool achat3(const Contexte &c, H &h, Tirage &t)
     return true;
 }
 
-// The smallest bill that pays a sum, sometimes the next one up.
+// The smallest banknote that pays a sum, sometimes the next one up (the notes of
+// 5, 10, 20, 50 and 100 $).
 qint64 billet(H &h, qint64 cents)
 {
-    static const std::array<qint64, 6> billets = {5, 10, 20, 50, 100, 200};
+    static const std::array<qint64, 5> billets = {5, 10, 20, 50, 100};
     for (size_t i = 0; i < billets.size(); ++i) {
         if (billets[i] * 100 > cents) {
             const bool suivant = i + 1 < billets.size() && h.uneFoisSur(3);
@@ -758,7 +759,8 @@ bool decaddition(const Contexte &c, H &h, Tirage &t)
     const qint64 haut = c.aide ? 4 : std::max<qint64>(3, c.rang + 3);
     const qint64 a = mesure(c, h, 1, haut);
     const qint64 b = mesure(c, h, 1, haut);
-    if (a == b)
+    // A lesson of decimals shows decimals.
+    if (a == b || (!c.aide && a % 1000 == 0 && b % 1000 == 0))
         return false;
     t.nombres = {{QStringLiteral("a"), mesureNombre(a)}, {QStringLiteral("b"), mesureNombre(b)}};
     t.reponse = mesureNombre(a + b);
@@ -771,7 +773,7 @@ bool decsoustraction(const Contexte &c, H &h, Tirage &t)
     const qint64 haut = c.aide ? 5 : std::max<qint64>(4, c.rang + 4);
     const qint64 a = mesure(c, h, 2, haut);
     const qint64 b = mesure(c, h, 1, haut);
-    if (b >= a || a - b < 500)
+    if (b >= a || a - b < 500 || (!c.aide && a % 1000 == 0 && b % 1000 == 0))
         return false;
     t.nombres = {{QStringLiteral("a"), mesureNombre(a)}, {QStringLiteral("b"), mesureNombre(b)}};
     t.reponse = mesureNombre(a - b);
@@ -784,6 +786,8 @@ bool decmultiplication(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n = c.aide ? pourAide(c, h, "n", 2, 3) : h.entre(2, 3 + c.rang);
     const qint64 a = mesure(c, h, 1, c.aide ? 3 : 2 + c.rang / 2);
+    if (!c.aide && a % 1000 == 0)
+        return false;
     t.nombres = {{QStringLiteral("a"), mesureNombre(a)}, {QStringLiteral("n"), entier(n)}};
     t.reponse = mesureNombre(n * a);
     t.calculs = {ligne({calc(mesureNombre(a)), fois, calc(entier(n))})};
@@ -794,9 +798,9 @@ bool decmultiplication(const Contexte &c, H &h, Tirage &t)
 bool decdivision(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n = c.aide ? 2 : h.entre(2, std::min<qint64>(8, 2 + c.rang));
-    const qint64 piece = c.aide ? 500 * h.entre(1, 6) : mesure(c, h, 1, 2 + c.rang / 2);
+    const qint64 piece = c.aide ? 500 * h.entre(4, 6) : mesure(c, h, 2, 3 + c.rang);
     const qint64 total = n * piece;
-    if (total % 10 != 0)
+    if (total % 10 != 0 || (!c.aide && total % 1000 == 0))
         return false;
     t.nombres = {{QStringLiteral("a"), mesureNombre(total)}, {QStringLiteral("n"), entier(n)}};
     t.reponse = mesureNombre(piece);
@@ -822,6 +826,358 @@ bool moyenne(const Contexte &c, H &h, Tirage &t)
     t.calculs = {ligne({calc(entier(v[0])), plus, calc(entier(v[1])), plus, calc(entier(v[2])), plus,
                         calc(entier(v[3]))}),
                  ligne({resultat(1000 * somme), divise, QStringLiteral("4")})};
+    return true;
+}
+
+// --- Kinds of reasoning: the unknown start, the unknown referent, fewer times ------
+
+// Had some, won b, now has c: how many at the start? c - b.
+bool debutinconnu(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 p = plafond(c);
+    const qint64 a = compte(c, h, 2, p - 2);
+    const qint64 b = compte(c, h, 2, p - a);
+    if (a + b > p || a < 2)
+        return false;
+    t.nombres = {{QStringLiteral("b"), entier(b)}, {QStringLiteral("c"), entier(a + b)}};
+    t.reponse = entier(a);
+    t.calculs = {ligne({calc(entier(a + b)), moins, calc(entier(b))})};
+    return true;
+}
+
+// Had some, lost b, has c left: how many at the start? c + b.
+bool debutinconnuretrait(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 p = plafond(c);
+    const qint64 a = compte(c, h, std::max<qint64>(5, p / 2), p);
+    const qint64 b = compte(c, h, 2, a - 2);
+    if (a - b < 2)
+        return false;
+    t.nombres = {{QStringLiteral("b"), entier(b)}, {QStringLiteral("c"), entier(a - b)}};
+    t.reponse = entier(a);
+    t.calculs = {ligne({calc(entier(a - b)), plus, calc(entier(b))})};
+    return true;
+}
+
+// B has c, that is b more than A: how many has A? c - b.
+bool referentinconnu(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 p = plafond(c);
+    const qint64 total = compte(c, h, std::max<qint64>(5, p / 2), p);
+    const qint64 b = compte(c, h, 2, total - 2);
+    if (total - b < 2)
+        return false;
+    t.nombres = {{QStringLiteral("b"), entier(b)}, {QStringLiteral("c"), entier(total)}};
+    t.reponse = entier(total - b);
+    t.calculs = {ligne({calc(entier(total)), moins, calc(entier(b))})};
+    return true;
+}
+
+// A has a, B has k times fewer (or A has a, k times as many as B): a ÷ k.
+bool foismoins(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 k = c.aide ? 2 : h.entre(2, c.rang < 6 ? 4 : 8);
+    const qint64 r = compte(c, h, 2, std::max<qint64>(3, plafond(c) / k));
+    t.nombres = {{QStringLiteral("a"), entier(r * k)}, {QStringLiteral("k"), entier(k)}};
+    t.reponse = entier(r);
+    t.calculs = {ligne({calc(entier(r * k)), divise, calc(entier(k))})};
+    return true;
+}
+
+// n put k at a time: how many cars for all (one more for the rest), or how many
+// full boxes (the rest left aside).
+bool divisionreste(const Contexte &c, H &h, Tirage &t, bool exces)
+{
+    const qint64 k = c.aide ? h.entre(3, 5) : h.entre(4, std::min<qint64>(12, 4 + c.rang));
+    const qint64 q = c.aide ? h.entre(2, 4)
+                            : h.entre(3, std::clamp<qint64>(plafond(c) / k, 4, 12 + 2 * c.rang));
+    const qint64 r = h.entre(1, k - 1);
+    t.nombres = {{QStringLiteral("n"), entier(q * k + r)}, {QStringLiteral("k"), entier(k)}};
+    t.reponse = entier(exces ? q + 1 : q);
+    t.arrondi = exces ? parExces : parDefaut;
+    t.calculs = {ligne({calc(entier(q * k + r)), divise, calc(entier(k))})};
+    return true;
+}
+
+bool restesup(const Contexte &c, H &h, Tirage &t) { return divisionreste(c, h, t, true); }
+bool resteinf(const Contexte &c, H &h, Tirage &t) { return divisionreste(c, h, t, false); }
+
+// A small table of four values, one for each day; the question takes two of them
+// (the others are there to be read past): b - d, or a + c.
+bool tableau(const Contexte &c, H &h, Tirage &t, bool somme)
+{
+    const qint64 p = std::max<qint64>(12, plafond(c));
+    std::array<qint64, 4> v{};
+    for (auto &x : v)
+        x = compte(c, h, std::max<qint64>(2, p / 5), p / 2);
+    if (v[1] - v[3] < 2 || v[0] == v[1] || v[0] == v[2] || v[1] == v[2] || v[2] == v[3] || v[0] == v[3])
+        return false;
+    t.nombres = {{QStringLiteral("a"), entier(v[0])}, {QStringLiteral("b"), entier(v[1])},
+                 {QStringLiteral("c"), entier(v[2])}, {QStringLiteral("d"), entier(v[3])}};
+    if (somme) {
+        t.reponse = entier(v[0] + v[2]);
+        t.calculs = {ligne({calc(entier(v[0])), plus, calc(entier(v[2]))})};
+    } else {
+        t.reponse = entier(v[1] - v[3]);
+        t.calculs = {ligne({calc(entier(v[1])), moins, calc(entier(v[3]))})};
+    }
+    return true;
+}
+
+bool tableauecart(const Contexte &c, H &h, Tirage &t) { return tableau(c, h, t, false); }
+bool tableausomme(const Contexte &c, H &h, Tirage &t) { return tableau(c, h, t, true); }
+
+// --- Area, proportion, best buy --------------------------------------------------
+
+// The side of a rectangle for the lesson: small rooms and gardens, larger later.
+qint64 cote(H &h, qint64 bas, qint64 haut)
+{
+    return h.entre(bas, std::max(bas + 1, haut));
+}
+
+// The area of a rectangle, counted in squares of one unit: l x w.
+bool aire(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 haut = c.aide ? 5 : (c.lecon < 101 ? 4 + c.rang : 8 + 3 * c.rang);
+    const qint64 l = cote(h, 3, haut);
+    const qint64 w = cote(h, 2, l - 1);
+    if (w >= l)
+        return false;
+    t.nombres = {{QStringLiteral("l"), entier(l)}, {QStringLiteral("w"), entier(w)}};
+    t.reponse = entier(l * w);
+    t.calculs = {ligne({calc(entier(l)), fois, calc(entier(w))})};
+    return true;
+}
+
+// Covering a rectangle at u dollars the square metre: l x w, then x u.
+bool airecout(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 l = c.aide ? h.entre(3, 4) : cote(h, 4, 6 + c.rang);
+    const qint64 w = c.aide ? 2 : cote(h, 3, l - 1);
+    const qint64 u = prix(c, h, 2, c.aide ? 5 : 15);
+    if (w >= l)
+        return false;
+    t.nombres = {{QStringLiteral("l"), entier(l)}, {QStringLiteral("w"), entier(w)}, {QStringLiteral("u"), argent(u)}};
+    t.reponse = argent(l * w * u);
+    t.calculs = {ligne({calc(entier(l)), fois, calc(entier(w))}),
+                 ligne({resultat(1000 * l * w), fois, calc(argent(u))})};
+    return true;
+}
+
+// n cost p: how much do m cost? p ÷ n, then x m.
+bool proportion(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 n = c.aide ? 2 : h.entre(2, 6);
+    const qint64 u = prix(c, h, 1, std::max<qint64>(4, dollarsMax(c) / 4));
+    const qint64 m = c.aide ? h.entre(3, 4) : h.entre(n + 1, n + 3 + c.rang / 2);
+    t.nombres = {{QStringLiteral("n"), entier(n)}, {QStringLiteral("m"), entier(m)},
+                 {QStringLiteral("p"), argent(n * u)}};
+    t.reponse = argent(m * u);
+    t.calculs = {ligne({calc(argent(n * u)), divise, calc(entier(n))}),
+                 ligne({resultat(10 * u), fois, calc(entier(m))})};
+    return true;
+}
+
+// Two packs of one thing, n1 for p1 and n2 for p2: the price of one in the
+// cheaper pack. The dearer one is worked out first, the cheaper last.
+bool meilleurachat(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 n1 = c.aide ? 2 : h.entre(2, 4);
+    const qint64 n2 = c.aide ? 4 : h.entre(n1 + 2, 12);
+    const qint64 u1 = c.aide ? 100 * h.entre(3, 5) : prix(c, h, 2, std::max<qint64>(4, dollarsMax(c) / 8));
+    const qint64 baisse = c.aide ? 100 : (c.decimaux() ? 5 * h.entre(1, std::max<qint64>(1, u1 / 25)) : 100 * h.entre(1, std::max<qint64>(1, u1 / 300)));
+    const qint64 u2 = u1 - baisse;
+    if (u2 < 50)
+        return false;
+    // Now and then the small pack is the better buy.
+    const bool petitMoinsCher = !c.aide && h.uneFoisSur(3);
+    const qint64 prixPetit = petitMoinsCher ? u2 : u1;
+    const qint64 prixGrand = petitMoinsCher ? u1 : u2;
+    t.nombres = {{QStringLiteral("n"), entier(n1)}, {QStringLiteral("m"), entier(n2)},
+                 {QStringLiteral("p"), argent(n1 * prixPetit)}, {QStringLiteral("q"), argent(n2 * prixGrand)}};
+    t.reponse = argent(u2);
+    const QString petit = ligne({calc(argent(n1 * prixPetit)), divise, calc(entier(n1))});
+    const QString grand = ligne({calc(argent(n2 * prixGrand)), divise, calc(entier(n2))});
+    t.calculs = petitMoinsCher ? QStringList{grand, petit} : QStringList{petit, grand};
+    return true;
+}
+
+// a is p % of a whole: the whole. a ÷ p x 100.
+bool pourcentpartie(const Contexte &c, H &h, Tirage &t)
+{
+    static const std::vector<qint64> taux = {10, 20, 25, 50, 5, 40, 75, 30, 60};
+    const qint64 p = c.aide ? h.parmi(std::vector<qint64>{10, 50}) : h.parmi(taux);
+    const qint64 total = c.aide ? 10 * h.entre(2, 10) : h.entre(30, std::max<qint64>(60, 40 * c.rang));
+    if (total * p % 100 != 0)
+        return false;
+    t.nombres = {{QStringLiteral("a"), entier(total * p / 100)}, {QStringLiteral("p"), entier(p)}};
+    t.reponse = entier(total);
+    t.calculs = {ligne({calc(entier(total * p / 100)), divise, calc(entier(p)), fois, QStringLiteral("100")})};
+    return true;
+}
+
+// --- Large numbers ---------------------------------------------------------------
+
+// The scale of the large numbers: thousands in the third grade, tens of thousands
+// in the fourth, hundreds of thousands after (below a million, so that an answer
+// and its unit fit in their box).
+qint64 grandeurGrands(const Contexte &c)
+{
+    const qint64 g = c.lecon < 76 ? 1000 : c.lecon < 101 ? 10000 : c.lecon < 126 ? 100000 : 600000;
+    return g * (40 + 6 * c.rang) / 100;
+}
+
+// A round number no larger than the base problem's number of that slot: its
+// first digit's power of ten, a few times.
+qint64 rondSous(const Contexte &c, H &h, const char *nom, qint64 defaut)
+{
+    const QString cle = QLatin1String(nom);
+    const qint64 v = c.base && c.base->nombres.count(cle) ? c.base->nombres.at(cle).partieEntiere() : defaut;
+    qint64 p = 1;
+    while (p * 10 <= v)
+        p *= 10;
+    if (v / p < 4 && p >= 10)
+        p /= 10;
+    return p * h.entre(1, std::max<qint64>(1, std::min<qint64>(9, v / p)));
+}
+
+bool grandeaddition(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 g = grandeurGrands(c);
+    const qint64 a = c.aide ? rondSous(c, h, "a", 5000) : h.entre(g / 5, g / 2);
+    const qint64 b = c.aide ? rondSous(c, h, "b", 3000) : h.entre(g / 10, g / 2);
+    t.nombres = {{QStringLiteral("a"), entier(a)}, {QStringLiteral("b"), entier(b)}};
+    t.reponse = entier(a + b);
+    t.calculs = {ligne({calc(entier(a)), plus, calc(entier(b))})};
+    return true;
+}
+
+bool grandesoustraction(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 g = grandeurGrands(c);
+    const qint64 a = c.aide ? rondSous(c, h, "a", 5000) : h.entre(g / 2, g);
+    const qint64 b = c.aide ? rondSous(c, h, "b", 3000) : h.entre(g / 10, a - g / 10);
+    if (a - b < 2)
+        return false;
+    t.nombres = {{QStringLiteral("a"), entier(a)}, {QStringLiteral("b"), entier(b)}};
+    t.reponse = entier(a - b);
+    t.calculs = {ligne({calc(entier(a)), moins, calc(entier(b))})};
+    return true;
+}
+
+bool grandproduit(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 g = grandeurGrands(c);
+    const qint64 k = c.aide ? h.entre(2, 3) : (c.lecon < 126 ? h.entre(3, 9) : h.entre(12, 30));
+    const qint64 a = c.aide ? rondSous(c, h, "a", 500) : h.entre(std::max<qint64>(100, g / (4 * k)), std::max<qint64>(200, g / k));
+    t.nombres = {{QStringLiteral("a"), entier(a)}, {QStringLiteral("k"), entier(k)}};
+    t.reponse = entier(a * k);
+    t.calculs = {ligne({calc(entier(a)), fois, calc(entier(k))})};
+    return true;
+}
+
+// Three months of visitors against a goal: what is missing? a + b, + c, then
+// d - the sum.
+bool grandtotal3(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 g = grandeurGrands(c) / 3;
+    const qint64 a = c.aide ? rondSous(c, h, "a", 3000) : h.entre(g / 4, g);
+    const qint64 b = c.aide ? rondSous(c, h, "b", 3000) : h.entre(g / 4, g);
+    const qint64 d = c.aide ? rondSous(c, h, "c", 3000) : h.entre(g / 4, g);
+    const qint64 manque = c.aide ? rondSous(c, h, "a", 2000) : h.entre(g / 10, g);
+    const qint64 but = a + b + d + manque;
+    if (a == b || b == d || a == d)
+        return false;
+    t.nombres = {{QStringLiteral("a"), entier(a)}, {QStringLiteral("b"), entier(b)},
+                 {QStringLiteral("c"), entier(d)}, {QStringLiteral("d"), entier(but)}};
+    t.reponse = entier(manque);
+    t.calculs = {ligne({calc(entier(a)), plus, calc(entier(b))}), ligne({resultat(1000 * (a + b)), plus, calc(entier(d))}),
+                 ligne({calc(entier(but)), moins, resultat(1000 * (a + b + d))})};
+    return true;
+}
+
+// --- Measures in two steps -------------------------------------------------------
+
+// m minutes a day for d days: how many hours? m x d, then ÷ 60.
+bool dureetotale(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 m = c.aide ? 10 * h.entre(2, 3) : 5 * h.entre(3, 12);
+    const qint64 d = c.aide ? (m == 20 ? 3 : 2) * h.entre(2, 3) : h.entre(4, 10 + c.rang);
+    if (m * d % 60 != 0 || m * d / 60 < 2 || (!c.aide && m == 60))
+        return false;
+    t.nombres = {{QStringLiteral("m"), entier(m)}, {QStringLiteral("d"), entier(d)}};
+    t.reponse = entier(m * d / 60);
+    t.calculs = {ligne({calc(entier(m)), fois, calc(entier(d))}),
+                 ligne({resultat(1000 * m * d), divise, QStringLiteral("60")})};
+    return true;
+}
+
+// a litres poured into glasses of v mL: how many glasses? a x 1000, then ÷ v.
+bool verres(const Contexte &c, H &h, Tirage &t)
+{
+    static const std::vector<qint64> tailles = {125, 200, 250, 500};
+    const qint64 v = c.base ? c.base->nombres.at(QStringLiteral("v")).partieEntiere() : h.parmi(tailles);
+    const qint64 a = c.aide ? 2000 : (c.decimaux() ? 500 * h.entre(5, 5 + c.rang) : 1000 * h.entre(2, 3 + c.rang / 2));
+    if (a * 1000 % (v * 1000) != 0)
+        return false;
+    t.nombres = {{QStringLiteral("a"), mesureNombre(a)}, {QStringLiteral("v"), entier(v)}};
+    t.reponse = entier(a / v);
+    t.calculs = {ligne({calc(mesureNombre(a)), fois, QStringLiteral("1000")}), ligne({resultat(a * 1000), divise, calc(entier(v))})};
+    return true;
+}
+
+// n bags of g grams: how many kilograms? n x g, then ÷ 1000.
+bool massetotale(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 g = c.aide ? 500 : 50 * h.entre(3, 20);
+    const qint64 n = c.aide ? h.entre(4, 6) : h.entre(4, 8 + c.rang);
+    if (n * g < 2000 || (c.aide && n * g % 1000 != 0) || (!c.aide && n * g % 1000 == 0))
+        return false;
+    t.nombres = {{QStringLiteral("g"), entier(g)}, {QStringLiteral("n"), entier(n)}};
+    t.reponse = mesureNombre(n * g);
+    t.calculs = {ligne({calc(entier(n)), fois, calc(entier(g))}), ligne({resultat(1000 * n * g), divise, QStringLiteral("1000")})};
+    return true;
+}
+
+// --- Three steps -------------------------------------------------------------------
+
+// Having a banknote, buying n at u and m at v: the change. n x u, m x v, the sum,
+// the note less the sum.
+bool budget3(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 n = c.aide ? 2 : h.entre(2, 5);
+    const qint64 m = c.aide ? 3 : h.entre(2, 5);
+    const qint64 u = prix(c, h, 1, std::max<qint64>(3, dollarsMax(c) / 6));
+    const qint64 v = prix(c, h, 1, std::max<qint64>(3, dollarsMax(c) / 6));
+    const qint64 total = n * u + m * v;
+    const qint64 p = billet(h, total);
+    if (u == v || n == m || p == 0 || p - total < 100)
+        return false;
+    t.nombres = {{QStringLiteral("n"), entier(n)}, {QStringLiteral("m"), entier(m)}, {QStringLiteral("u"), argent(u)},
+                 {QStringLiteral("v"), argent(v)}, {QStringLiteral("p"), argent(p)}};
+    t.reponse = argent(p - total);
+    t.calculs = {ligne({calc(entier(n)), fois, calc(argent(u))}), ligne({calc(entier(m)), fois, calc(argent(v))}),
+                 ligne({resultat(10 * n * u), plus, resultat(10 * m * v)}),
+                 ligne({calc(argent(p)), moins, resultat(10 * total)})};
+    return true;
+}
+
+// Earning u an hour, for hr hours a week, for d weeks, then spending s: what is
+// left? u x hr, x d, less s.
+bool gains3(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 u = c.aide ? 1000 : 100 * h.entre(10, 16) + (c.decimaux() ? 25 * h.entre(0, 3) : 0);
+    const qint64 hr = c.aide ? 2 : h.entre(2, 6);
+    const qint64 d = c.aide ? h.entre(2, 3) : h.entre(4, 8 + c.rang / 2);
+    const qint64 gain = u * hr * d;
+    const qint64 s = c.aide ? 1000 * h.entre(1, 2) : 100 * h.entre(std::max<qint64>(5, gain / 500), gain / 150);
+    if (s >= gain || gain - s < 200)
+        return false;
+    t.nombres = {{QStringLiteral("u"), argent(u)}, {QStringLiteral("h"), entier(hr)}, {QStringLiteral("d"), entier(d)},
+                 {QStringLiteral("s"), argent(s)}};
+    t.reponse = argent(gain - s);
+    t.calculs = {ligne({calc(argent(u)), fois, calc(entier(hr))}), ligne({resultat(10 * u * hr), fois, calc(entier(d))}),
+                 ligne({resultat(10 * gain), moins, calc(argent(s))})};
     return true;
 }
 
@@ -1039,6 +1395,29 @@ const std::vector<Sorte> &sortes()
         {"circonference", circonferencediametre},
         {"circonferencerayon", circonferencerayon},
         {"vitesse", vitesse},
+        {"debutinconnu", debutinconnu},
+        {"debutinconnuretrait", debutinconnuretrait},
+        {"referentinconnu", referentinconnu},
+        {"foismoins", foismoins},
+        {"foisreferent", foismoins},
+        {"restesup", restesup},
+        {"resteinf", resteinf},
+        {"tableauecart", tableauecart},
+        {"tableausomme", tableausomme},
+        {"aire", aire},
+        {"airecout", airecout},
+        {"proportion", proportion},
+        {"meilleurachat", meilleurachat},
+        {"pourcentpartie", pourcentpartie},
+        {"grandeaddition", grandeaddition},
+        {"grandesoustraction", grandesoustraction},
+        {"grandproduit", grandproduit},
+        {"grandtotal3", grandtotal3},
+        {"dureetotale", dureetotale},
+        {"verres", verres},
+        {"massetotale", massetotale},
+        {"budget3", budget3},
+        {"gains3", gains3},
     };
     return liste;
 }

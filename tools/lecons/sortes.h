@@ -28,12 +28,17 @@ struct Contexte {
     bool decimaux() const { return lecon >= 61; }
 };
 
+// The answer of a division with a remainder: the next whole number (one more car
+// for the pupils left) or the previous one (the full boxes only).
+constexpr int parExces = -2;
+constexpr int parDefaut = -3;
+
 struct Tirage {
     std::map<QString, Nombre> nombres; // the numbers of the story, by slot name
     std::map<QString, QString> mots;   // words that go with them ("la moitié")
     Nombre reponse;
     QStringList calculs;               // the calculator lines, one step each
-    int arrondi = -1;                  // decimals the answer is rounded to; -1 exact
+    int arrondi = -1;                  // decimals the answer is rounded to; -1 exact, or parExces / parDefaut
 };
 
 // Draws the numbers of one problem. False when the draw breaks a rule of the kind
