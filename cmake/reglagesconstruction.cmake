@@ -10,3 +10,17 @@ target_compile_definitions(quendral_reglages INTERFACE
   QT_DISABLE_DEPRECATED_BEFORE=0x060000
   QT_NO_CAST_FROM_BYTEARRAY
   QT_NO_URL_CAST_FROM_STRING)
+
+# The full check of ./test --complet: everything built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, any report fatal; with QUENDRAL_FUZZ (clang), the
+# logic is also instrumented for the libFuzzer targets of tests/fuzz.
+option(QUENDRAL_SANITISEURS "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(QUENDRAL_FUZZ "Build the libFuzzer targets (clang)" OFF)
+if(QUENDRAL_SANITISEURS)
+  set(sanitiseurs -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  if(QUENDRAL_FUZZ)
+    list(APPEND sanitiseurs -fsanitize=fuzzer-no-link)
+  endif()
+  target_compile_options(quendral_reglages INTERFACE ${sanitiseurs})
+  target_link_options(quendral_reglages INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The full check, after the everyday ./test: every test built with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer (any report fails), then every
+# libFuzzer target run for a short time on its seeds.
+#   FUZZ_SECONDES=20 (default) per target; FUZZ_SECONDES=600 for a longer campaign.
+source "$(dirname "$0")/commun.sh"
+installer clang libclang-rt-14-dev xvfb xauth poppler-utils x11-utils
+construction="$racine/build-complet"
+CC=clang CXX=clang++ cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUENDRAL_SANITISEURS=ON -DQUENDRAL_FUZZ=ON -DQUENDRAL_TESTS=ON >/dev/null
+cmake --build "$construction" -j"$(nproc)"
+
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+(cd "$construction" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E essai_installation)
+
+# Seeds: those the program's writers made (tests/fuzz/graines) and the shipped data.
+corpus="$construction/corpus"
+rm -rf "$corpus"
+mkdir -p "$corpus"
+for d in "$racine"/tests/fuzz/graines/*/; do cp -r "$d" "$corpus/"; done
+mkdir -p "$corpus/lecon" "$corpus/tazmir" "$corpus/dessins" "$corpus/catalogue" "$corpus/miseenpage" "$corpus/wmf"
+cp "$racine"/data/LECON1.QLV "$racine"/data/LECON75.QLV "$racine"/data/LECON150.QLV "$corpus/lecon/"
+cp "$racine/data/tazmir" "$corpus/tazmir/"
+cp "$racine/data/lecon.lst" "$corpus/catalogue/"
+split -b 138 -d -a 3 "$racine/data/dessins" "$corpus/dessins/d"
+ls "$corpus/dessins" | awk 'NR % 20 != 1' | (cd "$corpus/dessins" && xargs rm -f)
+head -c 700 "$racine/data/LECON100.QLV" | tr '\r\n' '  ' > "$corpus/miseenpage/texte"
+cp "$racine"/data/*.wmf "$corpus/wmf/" 2>/dev/null || true
+
+secondes="${FUZZ_SECONDES:-20}"
+for cible in "$construction"/tests/fuzz/fuzz_*; do
+  [ -x "$cible" ] || continue
+  nom="$(basename "$cible")"; nom="${nom#fuzz_}"
+  mkdir -p "$corpus/$nom"
+  echo "== fuzz_$nom ($secondes s)"
+  journal="$construction/fuzz_$nom.log"
+  if ! "$cible" -max_total_time="$secondes" -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+       -artifact_prefix="$construction/fuzz_$nom-" "$corpus/$nom" >"$journal" 2>&1; then
+    tail -60 "$journal"
+    echo "fuzz_$nom : échec (entrée gardée dans $construction/fuzz_$nom-*)"
+    exit 1
+  fi
+  grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$journal" || true
+done
+echo "Vérification complète : aucune erreur."
