@@ -19,14 +19,14 @@ corpus="$construction/corpus"
 rm -rf "$corpus"
 mkdir -p "$corpus"
 for d in "$racine"/tests/fuzz/graines/*/; do cp -r "$d" "$corpus/"; done
-mkdir -p "$corpus/lecon" "$corpus/tazmir" "$corpus/dessins" "$corpus/catalogue" "$corpus/miseenpage" "$corpus/wmf"
+mkdir -p "$corpus/lecon" "$corpus/tazmir" "$corpus/dessins" "$corpus/catalogue" "$corpus/miseenpage" "$corpus/wmf_ecran"
 cp "$racine"/data/LECON1.QLV "$racine"/data/LECON75.QLV "$racine"/data/LECON150.QLV "$corpus/lecon/"
 cp "$racine/data/tazmir" "$corpus/tazmir/"
 cp "$racine/data/lecon.lst" "$corpus/catalogue/"
 split -b 138 -d -a 3 "$racine/data/dessins" "$corpus/dessins/d"
 ls "$corpus/dessins" | awk 'NR % 20 != 1' | (cd "$corpus/dessins" && xargs rm -f)
 head -c 700 "$racine/data/LECON100.QLV" | tr '\r\n' '  ' > "$corpus/miseenpage/texte"
-cp "$racine"/data/*.wmf "$corpus/wmf/" 2>/dev/null || true
+cp "$racine"/data/fil0.wmf "$racine"/data/gar5.wmf "$corpus/wmf_ecran/"
 
 secondes="${FUZZ_SECONDES:-20}"
 for cible in "$construction"/tests/fuzz/fuzz_*; do
