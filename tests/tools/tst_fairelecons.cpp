@@ -487,6 +487,14 @@ void TestFaireLecons::controleCalculs_data()
                                       << QString();
     QTest::newRow("pourcentage") << QStringLiteral("Un prix de 80 $ et (15 %) de rabais.")
                                  << QStringList{"80 x 0,15", "80 - 12"} << -1 << "68 $" << 140 << QString();
+    const QString voitures = QStringLiteral("23 élèves, 4 par voiture. Combien de voitures (au moins) ?");
+    const QString div = QStringLiteral(" ") + QString(QChar(0x00F7)) + QStringLiteral(" ");
+    QTest::newRow("reste: une voiture de plus") << voitures << QStringList{"23" + div + "4"} << int(parExces)
+                                                << "6 VOITURES" << 55 << QString();
+    QTest::newRow("reste: les boîtes pleines") << voitures << QStringList{"23" + div + "4"} << int(parDefaut)
+                                               << "5 VOITURES" << 90 << QString();
+    QTest::newRow("reste: pas une de plus") << voitures << QStringList{"23" + div + "4"} << int(parExces)
+                                            << "5 VOITURES" << 55 << "les calculs donnent 6";
     QTest::newRow("milliers groupés") << QStringLiteral("Il y a 12") + nbsp + QStringLiteral("345 billes et 5 autres.")
                                       << QStringList{"12345 + 5"} << -1 << "12 350 BILLES" << 140 << QString();
 }
