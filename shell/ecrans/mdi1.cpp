@@ -8,6 +8,7 @@
 #include "core/messages.h"
 
 #include "editor/ecrans/creerexercice.h"
+#include "investigations/ecrans/feuille6.h"
 #include "management/ecrans/parametre.h"
 #include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille1.h"
@@ -57,6 +58,7 @@ QWidget *MDI1::creerEcran(int numero)
     case ecran::problemes: return new Feuille4(m_zone);
     case ecran::editeur: return new creerexercice(m_zone);
     case ecran::motsdepasse: return new motpasse(m_zone);
+    case ecran::enquetes: return new Feuille6(m_zone);
 
     default: return nullptr;
     }
@@ -69,6 +71,7 @@ bool MDI1::disponible(int numero)
     case ecran::parametres:
     case ecran::editeur:
     case ecran::motsdepasse:
+    case ecran::enquetes:
         return true;
     default:
         return false;
