@@ -325,6 +325,14 @@ void TestCreerexercice::modifierProbleme()
     QCOMPARE(apres.mid(11 * 20, 20), catalogue.mid(11 * 20, 20));
     for (int n : {11, 13, 15, 150})
         QCOMPARE(apres.mid((n - 1) * 20, 20), catalogue.mid((n - 1) * 20, 20));
+    // What the sequencer reads for a pupil at lesson 12: offered whole, with the
+    // changed problem.
+    lirecatalogue();
+    QCOMPARE(nbenonces(12), 10);
+    session().leconcourante = 12;
+    lirelecon(0);
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().tableenonces[2].textebase, baseneuve);
 }
 
 void TestCreerexercice::reglesDesBoites_data()
@@ -517,23 +525,25 @@ void TestCreerexercice::supprimerPuisReecrire()
     QCOMPARE(m_dossier->lire(QStringLiteral("lecon.lst")).at(14 * 20 + 15), '*');
 }
 
-// A lesson file that cannot be replaced: the teacher is told, the old file stays
-// whole and its count stays.
+// A lesson file that cannot be replaced (a folder took its name after the lesson
+// was read): the teacher is told with its path, nothing is put in its place, the
+// count recorded is what stays readable on disk (none), and the editor goes on as
+// after a save.
 void TestCreerexercice::enregistrementImpossible()
 {
-    const QByteArray ancien = m_dossier->lire(QStringLiteral("LECON12.QLV"));
     ouvrir(0);
     choisir(12);
     entree(controle<QLineEdit>(QStringLiteral("Texte1_0")));
     QTRY_VERIFY(boite(0)->hasFocus());
     remplir(0, baseneuve);
-    QFile::setPermissions(m_dossier->chemin(), QFile::ReadOwner | QFile::ExeOwner);
+    const QString chemin = m_dossier->fichier(QStringLiteral("LECON12.QLV"));
+    QVERIFY(QFile::remove(chemin));
+    QVERIFY(QDir().mkdir(chemin));
     clic(1);
-    QFile::setPermissions(m_dossier->chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFileInfo(m_dossier->fichier(QStringLiteral("LECON12.QLV"))).isWritable() && m_messages->boites().isEmpty())
-        QSKIP("the folder stays writable (running as root)");
-    QVERIFY(m_messages->dernierTexte().startsWith(QStringLiteral("Impossible d'enregistrer le fichier\r\n« ")));
-    QCOMPARE(m_dossier->lire(QStringLiteral("LECON12.QLV")), ancien);
+    QCOMPARE(m_messages->dernierTexte(), QStringLiteral("Impossible d'enregistrer le fichier\r\n« ")
+                                             + QDir::toNativeSeparators(chemin) + QStringLiteral(" »."));
+    QVERIFY(QFileInfo(chemin).isDir());
+    QCOMPARE(m_dossier->lire(QStringLiteral("lecon.lst")).at(11 * 20 + 15), ' ');
     QCOMPARE(m_ecran->itemedite(), 2);
 }
 
