@@ -8,6 +8,7 @@
 #include "problems/lecons.h"
 #include "problems/miseenpage.h"
 #include "session/sequenceur.h"
+#include "shell/ecrans/attente.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/mdi1.h"
 
@@ -323,23 +324,7 @@ void Feuille4::mousePressEvent(QMouseEvent *e)
 
 bool Feuille4::attendre(double secondes)
 {
-    QPointer<Feuille4> garde(this);
-    QPointer<MDI1> m = MDI1::instance();
-    const bool bilan = m && m->menuActif(MDI1::Menu::bilan);
-    if (m) {
-        m->activerMenu(MDI1::Menu::couleur, false);
-        m->activerMenu(MDI1::Menu::bilan, false);
-        m->activerMenu(MDI1::Menu::info, false);
-    }
-    horloge().attendre(secondes);
-    if (!garde)
-        return false;
-    if (m) {
-        m->activerMenu(MDI1::Menu::couleur, true);
-        m->activerMenu(MDI1::Menu::info, true);
-        m->activerMenu(MDI1::Menu::bilan, bilan);
-    }
-    return true;
+    return attendreecran(this, secondes);
 }
 
 // ---- The problem --------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "shell/ecrans/mdi1.h"
 
-
+#include "constructions/ecrans/feuille5.h"
 #include "core/demarrage.h"
 #include "core/echelle.h"
 #include "core/etatsession.h"
@@ -59,6 +59,7 @@ QWidget *MDI1::creerEcran(int numero)
     case ecran::editeur: return new creerexercice(m_zone);
     case ecran::motsdepasse: return new motpasse(m_zone);
     case ecran::enquetes: return new Feuille6(m_zone);
+    case ecran::constructions: return new Feuille5(m_zone);
 
     default: return nullptr;
     }
@@ -72,6 +73,7 @@ bool MDI1::disponible(int numero)
     case ecran::editeur:
     case ecran::motsdepasse:
     case ecran::enquetes:
+    case ecran::constructions:
         return true;
     default:
         return false;
