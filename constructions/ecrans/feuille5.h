@@ -28,6 +28,10 @@ public:
 
     void changercouleur(qint32 bgr, int indice) override;
 
+    // Shows drawing numerodessin and readies the pupil's board (run on the tick of
+    // Minuterie1).
+    void presenterdessin();
+
     // For tests: the pupil's board, the model's lines and the drawing in front.
     const tableaueleve &eleve() const { return m_eleve; }
     const QList<QLine> &modele() const { return m_modele; }
@@ -51,7 +55,6 @@ private:
     void montrerPoints();
     void redessinerEleve();
 
-    void presenterdessin();
     void changementTexte();
     void executercommande();
     void dessiner();

@@ -65,18 +65,28 @@ void peindretableau(QPainter &p, const contenutableau &c, QSize taille, float f)
     }
     p.setBrush(Qt::NoBrush);
 
-    const auto ensemble = [&p, f](const QList<QLine> &lignes, const QColor &couleur, double largeur) {
+    const auto ensemble = [&p, f](const QList<QLine> &lignes, const QColor &couleur, double largeur,
+                                  double prolongement) {
         if (lignes.isEmpty())
             return;
-        // Flat ends: a thick line then covers exactly the thin line it lies on, and
-        // of the lines that meet it no more than its own width.
+        // Flat ends: a thick line then covers the thin line it lies on, and of the
+        // lines that meet it no more than its own width.
         p.setPen(QPen(couleur, largeurpixels(largeur, f), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        for (const QLine &l : lignes)
-            p.drawLine(versPixels(l.x1(), l.y1(), f), versPixels(l.x2(), l.y2(), f));
+        for (const QLine &l : lignes) {
+            QLineF trait(versPixels(l.x1(), l.y1(), f), versPixels(l.x2(), l.y2(), f));
+            if (prolongement > 0 && trait.length() > 0) {
+                const QPointF d = (trait.p2() - trait.p1()) / trait.length() * prolongement;
+                trait = QLineF(trait.p1() - d, trait.p2() + d);
+            }
+            p.drawLine(trait);
+        }
     };
-    ensemble(c.rouges, rougepur, 2);
-    ensemble(c.bleues, bleupur, 2);
-    ensemble(c.rougesepaisses, rougepur, 10);
+    ensemble(c.rouges, rougepur, 2, 0);
+    ensemble(c.bleues, bleupur, 2, 0);
+    // The thick lines reach a quarter of a pixel past their ends: the raster works
+    // on a grid of 1/64 pixel, so the end of a thin line, rounded on its own, can
+    // otherwise keep a pixel outside the thick line laid exactly over it.
+    ensemble(c.rougesepaisses, rougepur, 10, 0.25);
     p.restore();
 }
 

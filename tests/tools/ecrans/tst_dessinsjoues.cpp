@@ -1,6 +1,6 @@
 // Every shipped drawing, typed with its recipe into the real constructions screen,
 // is judged reproduced by the check; the same recipe stopped before its last move
-// whose line no other move draws is judged a failure. This ties the drawings file,
+// whose line (10 units or more) no other move draws is judged a failure. This ties the drawings file,
 // the pupil's commands and the check together.
 #include "constructions/ecrans/feuille5.h"
 #include "core/etatsession.h"
@@ -44,7 +44,10 @@ bool couvre(const QLine &b, const QLine &a)
 }
 
 // The number of commands to type before the recipe's last move whose line no
-// other move draws over; -1 when every line is drawn twice.
+// other move draws over; -1 when every line is drawn twice. Lines shorter than 10
+// units are passed over: the check judges a copy within the width of a thick line
+// (5 units), and a 5-unit line between two lines that meet it at right angles lies
+// wholly within their width.
 int arretavantdernierelignepropre(const recette &r)
 {
     tableaueleve t;
@@ -61,7 +64,7 @@ int arretavantdernierelignepropre(const recette &r)
         bool couverte = false;
         for (qsizetype j = 0; j < lignes.size() && !couverte; ++j)
             couverte = j != i && couvre(lignes[j], lignes[i]);
-        if (!couverte)
+        if (!couverte && QLineF(lignes[i]).length() >= 10)
             return commandeDeLigne[i];
     }
     return -1;
