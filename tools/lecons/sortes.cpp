@@ -1290,7 +1290,10 @@ bool arrondidixieme(const Contexte &c, H &h, Tirage &t)
 // The circumference of a circle from its diameter (or its radius), with 3,14.
 bool circonference(const Contexte &c, H &h, Tirage &t, bool rayon)
 {
-    const qint64 d = c.aide  ? 1000 * h.entre(2, 5)
+    // The help problem takes a round measure no larger than the problem's (a cake
+    // of 10 cm for one of 23 cm), so that its story stays likely.
+    const qint64 deBase = c.base ? c.base->nombres.at(QStringLiteral("d")).partieEntiere() : 5;
+    const qint64 d = c.aide  ? 1000 * (deBase >= 10 ? 5 * h.entre(1, deBase / 5) : h.entre(2, std::max<qint64>(2, deBase)))
                      : rayon ? mesure(c, h, 2 + c.rang / 2, 6 + 2 * c.rang)
                              : mesure(c, h, 5 + c.rang, 12 + 3 * c.rang);
     const qint64 diametre = rayon ? 2 * d : d;
