@@ -435,6 +435,16 @@ void TestFaireLecons::controleEnonce_data()
     e.textebase = QStringLiteral("L'école loue 12 autobus. Il y a 5 élèves (dans chaque) autobus. Combien d'élèves y a-t-il (en tout) ?");
     QTest::newRow("5 élèves par autobus") << e << 70 << "5 élèves dans un autobus";
 
+    e = enonceSain();
+    e.texteaide = QStringLiteral("Noah a 3 billes. Il en utilise 1 litres (de plus). Combien de billes a-t-il (en tout) ?");
+    QTest::newRow("1 au pluriel") << e << 70 << "« 1 litres » demande le singulier";
+    e = enonceSain();
+    e.texteaide = QStringLiteral("Noah a 3 billes, et 1 mois (de plus). Combien de billes a-t-il (en tout) ?");
+    QTest::newRow("1 mois") << e << 70 << QString();
+    e = enonceSain();
+    e.texteaide = QStringLiteral("2 autobus transportent 3 élèves (chacun). Combien d'élèves y a-t-il (en tout) ?");
+    QTest::newRow("3 élèves par autobus, dans l'aide") << e << 70 << "3 élèves dans un autobus";
+
     // Units written short in the text.
     e = enonceSain();
     e.textebase = QStringLiteral("Léa a 12 L de jus. Elle en achète 5 L (de plus). Combien de litres a-t-elle (en tout) ?");

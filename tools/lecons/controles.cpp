@@ -429,6 +429,20 @@ QStringList controlerFrancais(const QString &texte)
             && !nomsMassifs().contains(nom))
             fautes << QStringLiteral("français: « combien de ") + nom + QStringLiteral(" » demande un pluriel");
     }
+    // One thing is singular: "1 litre", not "1 litres" (the words that end with
+    // an s in the singular as well excepted).
+    static const QRegularExpression un(QStringLiteral("(?<![\\d,\\x{00A0}])1 ([\\p{L}]+[sx])(?![\\p{L}])"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    static const QStringList invariables = {QStringLiteral("fois"), QStringLiteral("mois"), QStringLiteral("pas"),
+                                            QStringLiteral("jus"), QStringLiteral("repas"), QStringLiteral("tapis"),
+                                            QStringLiteral("prix"), QStringLiteral("choix"), QStringLiteral("bois"),
+                                            QStringLiteral("colis"), QStringLiteral("os"), QStringLiteral("bras")};
+    auto u = un.globalMatch(texte);
+    while (u.hasNext()) {
+        const QRegularExpressionMatch m = u.next();
+        if (!invariables.contains(m.captured(1).toLower()))
+            fautes << QStringLiteral("français: « ") + m.captured(0) + QStringLiteral(" » demande le singulier");
+    }
     for (const QString &tour : {QStringLiteral("tout (en tout)"), QStringLiteral("-on nous "),
                                 QStringLiteral("(en tout) en tout"), QStringLiteral(" en tout (en tout)")})
         if (texte.contains(tour))
@@ -461,10 +475,12 @@ QStringList controlerVraisemblance(const QString &texte)
         && (taux < 14 || taux > 15) && !(texte.contains(QStringLiteral("TPS")) && texte.contains(QStringLiteral("TVQ"))))
         fautes << QStringLiteral("vraisemblance: les taxes du Québec ne sont pas de ") + p.captured(1) + QStringLiteral(" %");
     static const QRegularExpression autobus(
-        QStringLiteral("([\\d\\x{00A0}]+) élèves (?:\\(?dans \\(?chaque\\)? autobus|par autobus)"));
+        QStringLiteral("([\\d\\x{00A0}]+) élèves (?:\\(?dans \\(?chaque\\)? autobus|par autobus)"
+                       "|autobus (?:transportent|ont) ([\\d\\x{00A0}]+) élèves"));
     const QRegularExpressionMatch a = autobus.match(texte);
-    if (a.hasMatch() && (nombre(a.captured(1)) < 20 || nombre(a.captured(1)) > 72))
-        fautes << QStringLiteral("vraisemblance: ") + a.captured(1) + QStringLiteral(" élèves dans un autobus");
+    const QString parAutobus = a.captured(1).isEmpty() ? a.captured(2) : a.captured(1);
+    if (a.hasMatch() && (nombre(parAutobus) < 20 || nombre(parAutobus) > 72))
+        fautes << QStringLiteral("vraisemblance: ") + parAutobus + QStringLiteral(" élèves dans un autobus");
     return fautes;
 }
 

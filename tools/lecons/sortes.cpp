@@ -41,8 +41,12 @@ qint64 compte(const Contexte &c, H &h, qint64 bas, qint64 haut)
 void facteurs(const Contexte &c, H &h, qint64 &n, qint64 &k)
 {
     if (c.aide) {
+        // Small tables, or round tens no larger than the problem's groups when
+        // they are large (a bus of 40 pupils, not of 3).
+        const qint64 kb = c.base && c.base->nombres.count(QStringLiteral("k"))
+                              ? c.base->nombres.at(QStringLiteral("k")).partieEntiere() : 0;
         n = h.entre(2, 5);
-        k = h.entre(2, 6);
+        k = kb >= 20 ? 10 * h.entre(2, kb / 10) : h.entre(2, 6);
         return;
     }
     if (c.lecon < 51) {
