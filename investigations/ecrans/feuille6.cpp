@@ -217,14 +217,14 @@ void Feuille6::construire()
     m_dessin4->montrerdetective();
     placer(m_dessin4, 5500, 3420, 1200, 1500);
     m_dessin4->hide();
-    m_etiquette12 = etiquette(m_page, QStringLiteral("Etiquette12"), policeEcran(arial, 11, true), marine);
+    m_etiquette12 = etiquette(m_page, QStringLiteral("Etiquette12"), policeEcran(arial, 10, true), marine);
     m_etiquette12->setText(QStringLiteral("Je suis l'agent Tazmir.\nLis les indices que j'ai\nnotés pendant mon "
                                           "enquête.\nPuis, aide-moi à remplir\nchaque fiche."));
     m_etiquette12->setAlignment(Qt::AlignCenter);
     m_etiquette12->setAutoFillBackground(true);
     fond(m_etiquette12, 0xFFFFFF);
     m_etiquette12->setFrameShape(QFrame::Box);
-    placer(m_etiquette12, 6760, 3520, 2700, 1500);
+    placer(m_etiquette12, 6700, 3520, 2800, 1500);
 
     // The buttons and the message.
     const QFont policeBoutons = policeEcran(arial, 11, true);

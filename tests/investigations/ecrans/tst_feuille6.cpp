@@ -176,6 +176,10 @@ void TestFeuille6::premiereSituationDeuxEnfants()
     QCOMPARE(etiquette(QStringLiteral("Etiquette12"))->text(),
              QStringLiteral("Je suis l'agent Tazmir.\nLis les indices que j'ai\nnotés pendant mon enquête.\n"
                             "Puis, aide-moi à remplir\nchaque fiche."));
+    // Its five lines fit in its box.
+    QLabel *intro = etiquette(QStringLiteral("Etiquette12"));
+    QVERIFY(intro->sizeHint().width() <= intro->width());
+    QVERIFY(intro->sizeHint().height() <= intro->height());
     auto *detective = m_ecran->findChild<ImageDessinee *>(QStringLiteral("Dessin4"));
     QVERIFY(detective->isVisible());
     QVERIFY(detective->detective());
@@ -236,8 +240,12 @@ void TestFeuille6::quatreEnfantsSixIndices()
     const QWidget *panneau = m_ecran->findChild<QWidget *>(QStringLiteral("Forme4_0"));
     const QWidget *carte = m_ecran->findChild<QWidget *>(QStringLiteral("Forme1_0"));
     QVERIFY(panneau->geometry().right() < carte->geometry().left());
-    for (int i = 0; i < 6; ++i)
-        QVERIFY(panneau->geometry().contains(etiquette(QStringLiteral("Etiquette8_%1").arg(i))->geometry()));
+    for (int i = 0; i < 6; ++i) {
+        QLabel *e = etiquette(QStringLiteral("Etiquette8_%1").arg(i));
+        QVERIFY(panneau->geometry().contains(e->geometry()));
+        // Each sentence, wrapped, fits in its label.
+        QVERIFY(e->heightForWidth(e->width()) <= e->height());
+    }
     // Right numbers on four cards.
     ecrire(bonnesCases());
     QTest::mouseClick(bouton(0), Qt::LeftButton);
