@@ -160,7 +160,10 @@ void Feuille5::construire()
     placer(m_etiquette2[2], xmodele, 810);
     placer(m_etiquette2[3], 3600, 250);
     placer(m_etiquette2[4], 3600, 650);
-    placer(m_etiquette2[6], xeleve, 1200);
+    // The distance note takes the pupil's board's width, in a smaller font.
+    m_etiquette2[6]->setFont(policeEcran(arial, 8, true));
+    m_etiquette2[6]->setWordWrap(true);
+    placer(m_etiquette2[6], xeleve, 1150, largeurtableau, 400);
     placer(m_etiquette2[5], xmodele, 1200);
     m_image2 = new FlechesRotation(m_page);
     m_image2->setObjectName(QStringLiteral("Image2"));
@@ -183,10 +186,12 @@ void Feuille5::construire()
 
     m_commande1 = new QPushButton(QStringLiteral("&Dessiner"), m_page);
     m_commande1->setObjectName(QStringLiteral("Commande1"));
+    m_commande1->setFont(police);
     placer(m_commande1, 5640, 5520, 1400, 420);
     connect(m_commande1, &QPushButton::clicked, this, &Feuille5::dessiner);
     m_commande2 = new QPushButton(QStringLiteral("&Vérifier le dessin"), m_page);
     m_commande2->setObjectName(QStringLiteral("Commande2"));
+    m_commande2->setFont(police);
     placer(m_commande2, 7200, 5520, 1900, 420);
     connect(m_commande2, &QPushButton::clicked, this, &Feuille5::verifierdessin);
 
