@@ -70,6 +70,8 @@ private slots:
     void clicDansUneCasePendantLeMessage();
     void finEtAppreciation();
     void imageManquante();
+    void clicFermeLeBilan_data();
+    void clicFermeLeBilan();
     void menusEtCouleurs();
 
 private:
@@ -462,6 +464,31 @@ void TestFeuille6::imageManquante()
     ecrire(bonnesCases());
     QTest::mouseClick(bouton(0), Qt::LeftButton);
     QVERIFY(etiquette(QStringLiteral("Etiquette13"))->text().startsWith(QStringLiteral("Tu as bien complété")));
+}
+
+void TestFeuille6::clicFermeLeBilan_data()
+{
+    QTest::addColumn<bool>("deuxfois");
+    QTest::newRow("clic") << false;
+    QTest::newRow("double clic") << true;
+}
+
+// A click on the screen itself closes the results report open over it.
+void TestFeuille6::clicFermeLeBilan()
+{
+    QFETCH(bool, deuxfois);
+    ouvrir(deuxEnfants);
+    session().bilanouvert = true;
+    m_navigation->journal.clear();
+    // A click on an empty place of the design page, below the clues.
+    QWidget *page = m_ecran->findChild<QWidget *>(QStringLiteral("page"));
+    const QPoint vide(pixels(3000), pixels(6000));
+    if (deuxfois)
+        QTest::mouseDClick(page, Qt::LeftButton, {}, vide);
+    else
+        QTest::mouseClick(page, Qt::LeftButton, {}, vide);
+    QVERIFY(!session().bilanouvert);
+    QCOMPARE(m_navigation->journal, QStringList{QStringLiteral("fermer %1").arg(ecran::bilan)});
 }
 
 void TestFeuille6::menusEtCouleurs()
