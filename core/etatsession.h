@@ -3,6 +3,7 @@
 // directly and keep no copies. Reached through session(); tests reset it.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -73,6 +74,15 @@ struct JeuxEnfants {
     int n = 2;
 };
 
+// One registration of the group chosen in registration management: the pupil file
+// and the name shown for it (`nom` + " " + `prenom`). `choisie` follows the choice
+// made in the screen's list, for the results report.
+struct EntreeInscription {
+    QString chemin;
+    QString nomaffiche;
+    bool choisie = false;
+};
+
 struct etatsession {
     // Constants set by initialiserdossier.
     QString dossierdonnees;     // the data folder, with a trailing "/"
@@ -89,6 +99,7 @@ struct etatsession {
     // Files and folders.
     QString cheminacces;
     QString dossiergroupe;
+    QString codegroupe;         // the group number in two digits ("05")
     QString fichiercourant;
     bool aenregistrer = false;
 
@@ -107,6 +118,9 @@ struct etatsession {
     // Pupil session.
     fichiereleve eleve;
     int leconcourante = 0;
+
+    // Registration management: the registrations of the chosen group (51 at most).
+    QList<EntreeInscription> inscriptionsgroupe;
     std::array<int, 3> nombresjour{};
     std::array<int, 3> sommesjour{};
 

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/parametres.h"
+#include "management/ecrans/cochesactivites.h"
 #include "management/parametrage.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/mdi1.h"
@@ -103,8 +104,8 @@ void parametre::construire()
         c->setObjectName(QStringLiteral("Coche1_%1").arg(i));
         placer(c, i == 0 ? 240 : 600, hauts[i], 3600, 280);
         m_coche1[static_cast<size_t>(i)] = c;
-        connect(c, &QCheckBox::toggled, this, [this, i] { cocher(i); });
     }
+    m_coches = new CochesActivites(m_coche1[0], {m_coche1[1], m_coche1[2], m_coche1[3]}, this);
 
     struct Question {
         const char *cadre;
@@ -186,39 +187,17 @@ void parametre::construire()
 void parametre::remplir()
 {
     const Reglages &r = session().reglages;
-    m_enremplissage = true;
     m_commande1[0]->setDefault(false);
     m_texte1->setText(r.dossiereleves);
     m_groupes[0]->button(r.ponderation >= 0 && r.ponderation <= 2 ? r.ponderation : 1)->setChecked(true);
     m_groupes[1]->button(r.choixactivites ? 0 : 1)->setChecked(true);
     m_groupes[2]->button(r.leconsaumenu ? 0 : 1)->setChecked(true);
     m_groupes[3]->button(r.inscriptionrefusee ? 1 : 0)->setChecked(true);
-    m_coche1[1]->setChecked(r.activitesdefaut.contains(QLatin1Char('0')));
-    m_coche1[3]->setChecked(r.activitesdefaut.contains(QLatin1Char('1')));
-    m_coche1[2]->setChecked(r.activitesdefaut.contains(QLatin1Char('2')));
-    m_coche1[0]->setChecked(m_coche1[1]->isChecked() && m_coche1[2]->isChecked() && m_coche1[3]->isChecked());
-    m_enremplissage = false;
+    // Coche1(2) is the constructions, Coche1(3) the investigations.
+    m_coches->poser(r.activitesdefaut.contains(QLatin1Char('0')), r.activitesdefaut.contains(QLatin1Char('2')),
+                    r.activitesdefaut.contains(QLatin1Char('1')));
     if (QRadioButton *o = choisie(0))
         o->setFocus();
-}
-
-// Ticking "Toutes les activités" ticks the three others; unticking one of them
-// unticks it; ticking the third of them ticks it.
-void parametre::cocher(int i)
-{
-    if (m_enremplissage)
-        return;
-    m_enremplissage = true;
-    if (i == 0) {
-        if (m_coche1[0]->isChecked())
-            for (int k = 1; k < 4; ++k)
-                m_coche1[static_cast<size_t>(k)]->setChecked(true);
-    } else if (!m_coche1[static_cast<size_t>(i)]->isChecked()) {
-        m_coche1[0]->setChecked(false);
-    } else if (m_coche1[1]->isChecked() && m_coche1[2]->isChecked() && m_coche1[3]->isChecked()) {
-        m_coche1[0]->setChecked(true);
-    }
-    m_enremplissage = false;
 }
 
 QRadioButton *parametre::choisie(int groupe) const

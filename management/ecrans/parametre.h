@@ -7,6 +7,7 @@
 #include <array>
 
 class QButtonGroup;
+class CochesActivites;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,6 @@ protected:
 private:
     void construire();
     void remplir();
-    void cocher(int i);
     void enregistrer();
     QRadioButton *choisie(int groupe) const;
 
@@ -33,9 +33,9 @@ private:
     std::array<QRadioButton *, 10> m_option1{}; // option1(3) stays empty
     std::array<QButtonGroup *, 4> m_groupes{}; // weights, choice of activities, lesson menu, registration
     std::array<QCheckBox *, 4> m_coche1{};
+    CochesActivites *m_coches = nullptr;
     QLineEdit *m_texte1 = nullptr;
     std::array<QPushButton *, 2> m_commande1{};
     QTimer *m_minuterie1 = nullptr;
     bool m_premiere = false;
-    bool m_enremplissage = false;
 };

@@ -9,6 +9,7 @@
 
 #include "editor/ecrans/creerexercice.h"
 #include "investigations/ecrans/feuille6.h"
+#include "management/ecrans/inscription.h"
 #include "management/ecrans/parametre.h"
 #include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille1.h"
@@ -60,6 +61,7 @@ QWidget *MDI1::creerEcran(int numero)
     case ecran::motsdepasse: return new motpasse(m_zone);
     case ecran::enquetes: return new Feuille6(m_zone);
     case ecran::constructions: return new Feuille5(m_zone);
+    case ecran::inscription: return new inscription(m_zone);
 
     default: return nullptr;
     }
@@ -74,6 +76,7 @@ bool MDI1::disponible(int numero)
     case ecran::motsdepasse:
     case ecran::enquetes:
     case ecran::constructions:
+    case ecran::inscription:
         return true;
     default:
         return false;

@@ -1,0 +1,29 @@
+#pragma once
+// The four activity ticks of the settings and registration screens:
+// "Toutes les activités" and the three activities. Ticking the first ticks the
+// three others; unticking one of the three unticks the first; ticking the third
+// of the three ticks the first; unticking the first changes nothing else.
+
+#include <QObject>
+
+#include <array>
+
+class QCheckBox;
+
+class CochesActivites final : public QObject {
+    Q_OBJECT
+public:
+    // toutes: "Toutes les activités"; activites: the three others, in any order.
+    CochesActivites(QCheckBox *toutes, std::array<QCheckBox *, 3> activites, QObject *parent);
+
+    // Ticks the three activity boxes as asked and the first when all three are
+    // ticked, without the rule stepping in.
+    void poser(bool a, bool b, bool c);
+
+private:
+    void cocher(QCheckBox *boite);
+
+    QCheckBox *m_toutes;
+    std::array<QCheckBox *, 3> m_activites;
+    bool m_enremplissage = false;
+};

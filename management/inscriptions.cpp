@@ -1,0 +1,225 @@
+#include "management/inscriptions.h"
+
+#include "core/dossier.h"
+#include "core/fichiereleve.h"
+#include "core/messages.h"
+#include "core/texte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace inscriptions {
+
+namespace {
+
+std::function<void(RetourBilan)> &actionretour()
+{
+    static std::function<void(RetourBilan)> a;
+    return a;
+}
+
+const QRegularExpression &formefiche()
+{
+    static const QRegularExpression r(QStringLiteral("^[A-Z0-9]{2,8}\\.[A-Z0-9]{2}[A-Z]$"));
+    return r;
+}
+
+// What an interrupted atomic write leaves: the pupil file's name, a point and six
+// letters or digits.
+bool estreste(const QString &nom)
+{
+    static const QRegularExpression r(QStringLiteral("^[A-Z0-9]{2,8}\\.[A-Z0-9]{2}[A-Z]\\.[A-Za-z0-9]{6}$"));
+    return r.match(nom).hasMatch();
+}
+
+QString cheminfolder(int groupe)
+{
+    return dossier::versChemin(dossiergroupe(groupe));
+}
+
+// The pupil files and leftovers of a group folder (regular files only).
+QFileInfoList fichiersdugroupe(const QDir &d)
+{
+    QFileInfoList r;
+    const QFileInfoList tous = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QFileInfo &f : tous)
+        if (!f.isSymLink() && (estnomfiche(f.fileName()) || estreste(f.fileName())))
+            r.append(f);
+    return r;
+}
+
+void nettoyerrestes(const QDir &d)
+{
+    const QFileInfoList tous = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QFileInfo &f : tous)
+        if (estreste(f.fileName()))
+            QFile::remove(f.absoluteFilePath());
+}
+
+// The group number of a folder of the pupils' folder ("QUEND05" gives 5), or -1.
+int groupedudossier(const QString &chemindossier)
+{
+    const QString cible = QDir::cleanPath(QFileInfo(chemindossier).absoluteFilePath());
+    for (int g = 0; g < 100; ++g)
+        if (QDir::cleanPath(QFileInfo(cheminfolder(g)).absoluteFilePath()) == cible)
+            return g;
+    return -1;
+}
+
+} // namespace
+
+QString codegroupe(int groupe)
+{
+    return QStringLiteral("%1").arg(groupe, 2, 10, QLatin1Char('0'));
+}
+
+QString dossiergroupe(int groupe)
+{
+    return dossierdugroupe(session().reglages.dossiereleves, QString::number(groupe));
+}
+
+void creerdossiers()
+{
+    const QString chemin = dossier::versChemin(session().reglages.dossiereleves);
+    if (!chemin.isEmpty())
+        QDir().mkpath(chemin);
+}
+
+bool estnomfiche(const QString &nom)
+{
+    return formefiche().match(nom).hasMatch();
+}
+
+QList<int> listergroupes()
+{
+    QList<int> groupes;
+    for (int g = 0; g < 100; ++g) {
+        const QString chemin = cheminfolder(g);
+        QDir d(chemin);
+        if (!QFileInfo(chemin).isDir())
+            continue;
+        nettoyerrestes(d);
+        // Removing a folder fails while it holds anything: only empty groups go.
+        if (!QDir().rmdir(chemin))
+            groupes.append(g);
+    }
+    return groupes;
+}
+
+Lecture lireinscriptions(const QString &chemindossier, QList<EntreeInscription> &entrees)
+{
+    etatsession &s = session();
+    entrees.clear();
+    const QString chemin = dossier::versChemin(chemindossier);
+    const QFileInfo infodossier(chemin);
+    if (!infodossier.exists())
+        return Lecture::Lue;
+    QDir d(chemin);
+    if (!infodossier.isDir() || !infodossier.isReadable() || !d.isReadable())
+        return Lecture::Illisible;
+    const QStringList noms = d.entryList(QDir::Files, QDir::NoSort);
+    for (const QString &n : noms) {
+        if (entrees.size() >= maximumliste)
+            break;
+        if (n.startsWith(QLatin1Char('.')) || !estnomfiche(n))
+            continue;
+        s.eleve.prenom.clear();
+        s.eleve.nom.clear();
+        lirefiche(chemindossier + n, true);
+        const QString prenom = s.eleve.prenom.trimmed();
+        const QString nom = s.eleve.nom.trimmed();
+        if (prenom.isEmpty() && nom.isEmpty())
+            continue;
+        entrees.append({chemindossier + n, nom + QLatin1Char(' ') + prenom, false});
+    }
+    s.eleve.prenom.clear();
+    s.eleve.nom.clear();
+    return Lecture::Lue;
+}
+
+void trierinscriptions(QList<EntreeInscription> &entrees, int n)
+{
+    n = std::clamp(n, 0, static_cast<int>(entrees.size()));
+    std::stable_sort(entrees.begin(), entrees.begin() + n, [](const EntreeInscription &a, const EntreeInscription &b) {
+        return texte::versAnsi(a.nomaffiche) < texte::versAnsi(b.nomaffiche);
+    });
+}
+
+void supprimerfichier(const QString &chemin)
+{
+    etatsession &s = session();
+    s.coderetour = 1;
+    const QFileInfo f(dossier::versChemin(chemin));
+    if (!estnomfiche(f.fileName()) || f.isSymLink() || !f.isFile())
+        return;
+    if (groupedudossier(f.absolutePath()) < 0)
+        return;
+    if (QFile::remove(f.absoluteFilePath()))
+        s.coderetour = 0;
+}
+
+bool supprimergroupe(int groupe)
+{
+    const QString chemin = cheminfolder(groupe);
+    QDir d(chemin);
+    if (!QFileInfo(chemin).isDir())
+        return true;
+    const QFileInfoList fichiers = fichiersdugroupe(d);
+    for (const QFileInfo &f : fichiers)
+        if (!QFile::remove(f.absoluteFilePath()))
+            return false;
+    QDir().rmdir(chemin);
+    return true;
+}
+
+void supprimertouslesgroupes()
+{
+    for (int g = 0; g < 100; ++g)
+        supprimergroupe(g);
+}
+
+void consignechoix(const QString &nom, const QString &pronom, const QString &accord, const QString &extra)
+{
+    const QString &n = session().sautligne;
+    QString t = QStringLiteral("Pour choisir un") + nom + QStringLiteral(", ") + pronom
+                + QStringLiteral(" pointer avec la souris") + QStringLiteral(" ou ") + pronom
+                + QStringLiteral(" placer dans la fenêtre et") + QStringLiteral(" appuyer sur la barre d'espacement.") + n
+                + n + QStringLiteral("Pour annuler un") + nom + QStringLiteral(" déjà choisi") + accord
+                + QStringLiteral(", ") + pronom + QStringLiteral(" sélectionner une seconde fois.");
+    if (!extra.isEmpty())
+        t += n + n + extra;
+    message(t, Icone::Information);
+}
+
+void groupeplein(int groupe)
+{
+    message(QStringLiteral("Le groupe") + texte::nombreMessage(groupe) + QStringLiteral(" contient 40 utilisateurs.")
+                + session().sautligne + QStringLiteral("Choisir un autre groupe."),
+            Icone::Information);
+}
+
+void homonyme()
+{
+    const QString &n = session().sautligne;
+    message(QStringLiteral("Dans ce groupe, un autre élève") + n + QStringLiteral("a le même prénom et le même nom.") + n
+                + n + QStringLiteral("Ajouter un nombre au prénom ou au nom") + n
+                + QStringLiteral("pour distinguer ces deux élèves."),
+            Icone::Information);
+}
+
+void surretourbilan(std::function<void(RetourBilan)> action)
+{
+    actionretour() = std::move(action);
+}
+
+void apresbilan(RetourBilan retour)
+{
+    if (actionretour())
+        actionretour()(retour);
+}
+
+} // namespace inscriptions

@@ -1,0 +1,88 @@
+#pragma once
+// Registration management apart from its screen: the group folders "QUEND" + two
+// digits under the pupils' folder, the listing of groups and of a group's pupils,
+// the deletion of registrations, and the boxes the screen and the registration
+// form share.
+//
+// Deleting only ever removes pupil files (names of the form nomfichier gives, and
+// the leftovers of an interrupted write beside them) inside a group folder of the
+// pupils' folder; a path is never taken as a pattern.
+
+#include "core/etatsession.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace inscriptions {
+
+// At most this many pupils are registered in a group.
+inline constexpr int maximumgroupe = 40;
+// The listing of a group stops once it holds more than 50 entries.
+inline constexpr int maximumliste = 51;
+
+// The group number in two digits: 5 gives "05".
+QString codegroupe(int groupe);
+
+// The folder of group g under the pupils' folder of the settings, with a trailing
+// separator, in the form the program stores ("\" or "/" as the pupils' folder uses).
+QString dossiergroupe(int groupe);
+
+// Creates every missing folder of the pupils' folder, from the root down. Errors
+// are ignored: the folder is then missing and every group reads as empty.
+void creerdossiers();
+
+// True when the name (without folder) has the form of a pupil file's name as
+// nomfichier makes it: 2 to 8 capitals or digits, a point, two capitals or digits
+// and a capital.
+bool estnomfiche(const QString &nom);
+
+// The groups that hold files, in increasing order. On the way, the folder of each
+// group is cleaned of the leftovers of interrupted writes and removed when it is
+// empty, so that a group whose last pupil was deleted disappears.
+QList<int> listergroupes();
+
+enum class Lecture {
+    Lue,        // the folder was read (a missing folder reads as empty)
+    Illisible,  // the folder exists but cannot be read
+};
+
+// The registrations of a group folder, in the order the file system gives them:
+// every pupil file whose first lines give a name (files that cannot be read or
+// that hold no name are passed over), until more than 50 are kept. Leaves the
+// pupil record's names empty.
+Lecture lireinscriptions(const QString &dossier, QList<EntreeInscription> &entrees);
+
+// Sorts the first n entries by display name, by character codes of the files'
+// code page; each path moves with its name.
+void trierinscriptions(QList<EntreeInscription> &entrees, int n);
+
+// Deletes one pupil file. session().coderetour: 0 deleted; 1 not deleted (the file
+// cannot be removed, or the path is not a pupil file inside a group folder of the
+// pupils' folder: nothing is touched then).
+void supprimerfichier(const QString &chemin);
+
+// Deletes the pupil files of a group folder one after the other, stopping at the
+// first that cannot be deleted, then removes the folder if it is left empty.
+// False when a pupil file could not be deleted.
+bool supprimergroupe(int groupe);
+
+// Deletes every group, ignoring failures group by group.
+void supprimertouslesgroupes();
+
+// The boxes of registration management.
+void consignechoix(const QString &nom, const QString &pronom, const QString &accord, const QString &extra);
+void groupeplein(int groupe);
+void homonyme();
+
+// The registration screen's answers to the results report of the chosen pupils.
+enum class RetourBilan {
+    ListerGroupes,  // "Choisir un autre groupe": list the groups again
+    ChoisirAutres,  // "Choisir d'autres inscriptions": clear the choice, back to the list
+};
+// The registration screen installs what it does; the report calls apresbilan.
+void surretourbilan(std::function<void(RetourBilan)> action);
+void apresbilan(RetourBilan retour);
+
+} // namespace inscriptions

@@ -1,0 +1,450 @@
+#include "core/etatsession.h"
+#include "core/fichiereleve.h"
+#include "management/ficheinscription.h"
+#include "management/inscriptions.h"
+
+#include "support/dossiertemporaire.h"
+#include "support/messagerietest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+// Group folders, listings, deletion and the registration form's saving, on files
+// in a temporary pupils' folder.
+class TestInscriptions : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void listergroupesRetireLesDossiersVides();
+    void lireinscriptionsPasseLesFichiersEtrangers();
+    void lireinscriptionsDossierAbsentEstVide();
+    void lireinscriptionsSArreteApres51();
+    void trierinscriptions();
+    void supprimerfichierNeTouchePasAuReste_data();
+    void supprimerfichierNeTouchePasAuReste();
+    void supprimergroupeGardeLesAutresFichiers();
+    void convertirnom_data();
+    void convertirnom();
+    void champvalide_data();
+    void champvalide();
+    void inscrireEtHomonyme();
+    void modifierActivitesEnPlace();
+    void modifierNomRenommeEtGardeLesResultats();
+    void modifierNomVersUnAutreEleveRefuse_data();
+    void modifierNomVersUnAutreEleveRefuse();
+    void modifierNomMemeFichier();
+    void changerlecon_data();
+    void changerlecon();
+    void choisirFichierAbime();
+    void messages();
+
+private:
+    // Writes a pupil of group 7 and gives its path.
+    QString eleve(const QString &prenom, const QString &nom, int lecon = 1);
+    QString groupe7() const { return m_dossier->chemin() + QStringLiteral("ELEVES/QUEND07/"); }
+
+    std::unique_ptr<DossierTemporaire> m_dossier;
+    std::unique_ptr<MessagerieTest> m_messages;
+};
+
+void TestInscriptions::init()
+{
+    m_dossier = std::make_unique<DossierTemporaire>();
+    m_messages = std::make_unique<MessagerieTest>();
+    session().reglages.dossiereleves = m_dossier->chemin() + QStringLiteral("ELEVES/");
+    inscriptions::creerdossiers();
+    session().dossiergroupe = inscriptions::dossiergroupe(7);
+    QDir().mkpath(groupe7());
+}
+
+void TestInscriptions::cleanup()
+{
+    m_messages.reset();
+    m_dossier.reset();
+}
+
+QString TestInscriptions::eleve(const QString &prenom, const QString &nom, int lecon)
+{
+    etatsession &s = session();
+    s.dossiergroupe = inscriptions::dossiergroupe(7);
+    s.eleve = fichiereleve{};
+    s.eleve.prenom = prenom;
+    s.eleve.nom = nom;
+    nouvellefiche(lecon);
+    s.eleve.activiteseleve = QStringLiteral("01");
+    nomfiche();
+    ecrirefiche(s.fichiercourant);
+    return s.fichiercourant;
+}
+
+void TestInscriptions::listergroupesRetireLesDossiersVides()
+{
+    const QString eleves = session().reglages.dossiereleves;
+    eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"));
+    QDir().mkpath(eleves + QStringLiteral("QUEND05"));
+    // A write killed half-way leaves only its temporary file: the group is empty.
+    QDir().mkpath(eleves + QStringLiteral("QUEND12"));
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND12/ANNAAROY.CQD.a1B2c3"), "reste");
+    // A file of another kind keeps its folder.
+    QDir().mkpath(eleves + QStringLiteral("QUEND40"));
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND40/notes.txt"), "x");
+
+    QCOMPARE(inscriptions::listergroupes(), (QList<int>{7, 40}));
+    QVERIFY(!QDir(eleves + QStringLiteral("QUEND05")).exists());
+    QVERIFY(!QDir(eleves + QStringLiteral("QUEND12")).exists());
+
+    QDir(groupe7()).removeRecursively();
+    QDir(eleves + QStringLiteral("QUEND40")).removeRecursively();
+    QVERIFY(inscriptions::listergroupes().isEmpty());
+}
+
+void TestInscriptions::lireinscriptionsPasseLesFichiersEtrangers()
+{
+    const QString a = eleve(QStringLiteral("ÉLISE"), QStringLiteral("ST-PIERRE"));
+    eleve(QStringLiteral("LI"), QStringLiteral("ROY"));
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/ABCDEF.GHI"), QByteArray("\x16" "2BC    ") + "pas du zlib");
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/notes.txt"), "JEAN\r\nDUPONT\r\n");
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/.ABCDEF.GHI"), "JEAN\r\nDUPONT\r\n");
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/VIDEAA.AAB"), "\r\n\r\n");
+
+    QList<EntreeInscription> e;
+    QCOMPARE(inscriptions::lireinscriptions(session().dossiergroupe, e), inscriptions::Lecture::Lue);
+    inscriptions::trierinscriptions(e, static_cast<int>(e.size()));
+    QCOMPARE(e.size(), 2);
+    QCOMPARE(e[0].nomaffiche, QStringLiteral("ROY LI"));
+    QCOMPARE(e[1].nomaffiche, QStringLiteral("ST-PIERRE ÉLISE"));
+    QCOMPARE(e[1].chemin, a);
+    QVERIFY(session().eleve.prenom.isEmpty());
+}
+
+void TestInscriptions::lireinscriptionsDossierAbsentEstVide()
+{
+    QList<EntreeInscription> e{{QStringLiteral("x"), QStringLiteral("x"), false}};
+    QCOMPARE(inscriptions::lireinscriptions(inscriptions::dossiergroupe(33), e), inscriptions::Lecture::Lue);
+    QVERIFY(e.isEmpty());
+    QVERIFY(!QDir(session().reglages.dossiereleves + QStringLiteral("QUEND33")).exists());
+}
+
+void TestInscriptions::lireinscriptionsSArreteApres51()
+{
+    for (int i = 0; i < 60; ++i)
+        m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/EL%1.AAB").arg(i, 2, 10, QLatin1Char('0')), "JEAN\r\nROY\r\n");
+    QList<EntreeInscription> e;
+    inscriptions::lireinscriptions(session().dossiergroupe, e);
+    QCOMPARE(e.size(), inscriptions::maximumliste);
+}
+
+void TestInscriptions::trierinscriptions()
+{
+    QList<EntreeInscription> e{{QStringLiteral("1"), QStringLiteral("ZOE A"), false},
+                               {QStringLiteral("2"), QStringLiteral("ÉMILE B"), false},
+                               {QStringLiteral("3"), QStringLiteral("ABEL C"), false},
+                               {QStringLiteral("4"), QStringLiteral("AAA D"), false}};
+    inscriptions::trierinscriptions(e, 3);
+    QStringList chemins;
+    for (const EntreeInscription &x : e)
+        chemins << x.chemin;
+    // By codes of the code page: É (201) comes after Z; the fourth entry stays out.
+    QCOMPARE(chemins, (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}));
+}
+
+void TestInscriptions::supprimerfichierNeTouchePasAuReste_data()
+{
+    QTest::addColumn<QString>("cible");   // relative to the temporary folder
+    QTest::addColumn<int>("code");
+    QTest::newRow("fichier d'élève") << QStringLiteral("ELEVES/QUEND07/ANNAAROY.CQD") << 0;
+    QTest::newRow("motif") << QStringLiteral("ELEVES/QUEND07/*.*") << 1;
+    QTest::newRow("motif du nom") << QStringLiteral("ELEVES/QUEND07/ANNA??OY.CQD") << 1;
+    QTest::newRow("hors d'un groupe") << QStringLiteral("ELEVES/ANNAAROY.CQD") << 1;
+    QTest::newRow("dossier des données") << QStringLiteral("ANNAAROY.CQD") << 1;
+    QTest::newRow("autre fichier du groupe") << QStringLiteral("ELEVES/QUEND07/notes.txt") << 1;
+    QTest::newRow("remontée") << QStringLiteral("ELEVES/QUEND07/../../ANNAAROY.CQD") << 1;
+    QTest::newRow("dossier au nom d'élève") << QStringLiteral("ELEVES/QUEND07/DOSAAROY.CQD") << 1;
+}
+
+void TestInscriptions::supprimerfichierNeTouchePasAuReste()
+{
+    QFETCH(QString, cible);
+    QFETCH(int, code);
+    const QByteArray contenu = "JEAN\r\nDUPONT\r\n";
+    const QStringList fichiers{QStringLiteral("ELEVES/QUEND07/ANNAAROY.CQD"), QStringLiteral("ELEVES/ANNAAROY.CQD"),
+                               QStringLiteral("ANNAAROY.CQD"), QStringLiteral("ELEVES/QUEND07/notes.txt")};
+    for (const QString &f : fichiers)
+        m_dossier->ecrire(f, contenu);
+    QDir().mkpath(m_dossier->fichier(QStringLiteral("ELEVES/QUEND07/DOSAAROY.CQD")));
+
+    inscriptions::supprimerfichier(m_dossier->fichier(cible));
+    QCOMPARE(session().coderetour, code);
+    for (const QString &f : fichiers)
+        QCOMPARE(QFile::exists(m_dossier->fichier(f)), !(code == 0 && f == cible));
+    QVERIFY(QDir(m_dossier->fichier(QStringLiteral("ELEVES/QUEND07/DOSAAROY.CQD"))).exists());
+}
+
+void TestInscriptions::supprimergroupeGardeLesAutresFichiers()
+{
+    eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"));
+    eleve(QStringLiteral("LUC"), QStringLiteral("ROY"));
+    QVERIFY(inscriptions::supprimergroupe(7));
+    QVERIFY(!QDir(groupe7()).exists());
+
+    QDir().mkpath(groupe7());
+    eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"));
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/notes.txt"), "x");
+    QVERIFY(inscriptions::supprimergroupe(7));
+    QCOMPARE(QDir(groupe7()).entryList(QDir::Files), QStringList{QStringLiteral("notes.txt")});
+
+    // Every group goes, whatever is in the others.
+    eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"));
+    QDir().mkpath(session().reglages.dossiereleves + QStringLiteral("QUEND99"));
+    inscriptions::supprimertouslesgroupes();
+    QVERIFY(!QDir(session().reglages.dossiereleves + QStringLiteral("QUEND99")).exists());
+    QVERIFY(QDir(groupe7()).entryList(QDir::Files) == QStringList{QStringLiteral("notes.txt")});
+    QVERIFY(QFile::exists(m_dossier->fichier(QStringLiteral("ELEVES/QUEND07/notes.txt"))));
+}
+
+void TestInscriptions::convertirnom_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("attendu"); // empty: refused
+    QTest::newRow("j") << QStringLiteral("j") << 0 << QStringLiteral("J");
+    QTest::newRow("é") << QStringLiteral("é") << 0 << QStringLiteral("É");
+    QTest::newRow("ç") << QStringLiteral("ç") << 2 << QStringLiteral("Ç");
+    QTest::newRow("Ù gardé") << QStringLiteral("Ù") << 1 << QStringLiteral("Ù");
+    QTest::newRow("chiffre") << QStringLiteral("7") << 0 << QStringLiteral("7");
+    QTest::newRow("trait d'union") << QStringLiteral("-") << 4 << QStringLiteral("-");
+    QTest::newRow("apostrophe") << QStringLiteral("'") << 1 << QStringLiteral("'");
+    QTest::newRow("blanc au milieu") << QStringLiteral(" ") << 4 << QStringLiteral(" ");
+    QTest::newRow("blanc en tête") << QStringLiteral(" ") << 0 << QString();
+    QTest::newRow("point") << QStringLiteral(".") << 4 << QString();
+    QTest::newRow("ë") << QStringLiteral("ë") << 1 << QString();
+    QTest::newRow("ß") << QStringLiteral("ß") << 1 << QString();
+    QTest::newRow("tabulation") << QStringLiteral("\t") << 1 << QString();
+}
+
+void TestInscriptions::convertirnom()
+{
+    QFETCH(QString, tape);
+    QFETCH(int, position);
+    QFETCH(QString, attendu);
+    const QChar c = ficheinscription::convertirnom(tape.at(0), position);
+    QCOMPARE(c.isNull() ? QString() : QString(c), attendu);
+}
+
+void TestInscriptions::champvalide_data()
+{
+    QTest::addColumn<int>("champ");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("valide");
+    QTest::newRow("groupe vide") << 0 << QString() << false;
+    QTest::newRow("groupe 0") << 0 << QStringLiteral("0") << true;
+    QTest::newRow("prénom d'une lettre") << 1 << QStringLiteral("A") << false;
+    QTest::newRow("prénom d'une lettre entourée") << 1 << QStringLiteral(" A ") << false;
+    QTest::newRow("prénom de deux") << 1 << QStringLiteral("AL") << true;
+    QTest::newRow("nom de deux") << 2 << QStringLiteral("LI") << true;
+    QTest::newRow("leçon 0") << 3 << QStringLiteral("0") << false;
+    QTest::newRow("leçon 1") << 3 << QStringLiteral("1") << true;
+    QTest::newRow("leçon 150") << 3 << QStringLiteral("150") << true;
+    QTest::newRow("leçon 151") << 3 << QStringLiteral("151") << false;
+    QTest::newRow("leçon vide") << 3 << QString() << false;
+}
+
+void TestInscriptions::champvalide()
+{
+    QFETCH(int, champ);
+    QFETCH(QString, texte);
+    QFETCH(bool, valide);
+    QCOMPARE(ficheinscription::champvalide(champ, texte), valide);
+}
+
+void TestInscriptions::inscrireEtHomonyme()
+{
+    using ficheinscription::Resultat;
+    QCOMPARE(ficheinscription::inscrire(QStringLiteral(" ÉLISE "), QStringLiteral("ST-PIERRE"), 12, QStringLiteral("02")),
+             Resultat::Ecrit);
+    const QString chemin = groupe7() + QStringLiteral("ELIC2STP.FKN");
+    QVERIFY(QFile::exists(chemin));
+    const QByteArray avant = m_dossier->lire(QStringLiteral("ELEVES/QUEND07/ELIC2STP.FKN"));
+    session().eleve = fichiereleve{};
+    lirefiche(chemin, false);
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().eleve.prenom, QStringLiteral("ÉLISE"));
+    QCOMPARE(session().eleve.listelecons.left(6), QStringLiteral("012013"));
+    QCOMPARE(session().eleve.activiteseleve, QStringLiteral("02"));
+    QCOMPARE(session().eleve.couleurfond, 0xC0C000);
+
+    // The same names (or names giving the same file) never write over the first pupil.
+    QCOMPARE(ficheinscription::inscrire(QStringLiteral("ELISE"), QStringLiteral("ST PIERRE"), 1, QStringLiteral("0")),
+             Resultat::Homonyme);
+    QVERIFY(m_messages->dernierTexte().startsWith(QStringLiteral("Dans ce groupe, un autre élève")));
+    QCOMPARE(m_dossier->lire(QStringLiteral("ELEVES/QUEND07/ELIC2STP.FKN")), avant);
+}
+
+void TestInscriptions::modifierActivitesEnPlace()
+{
+    const QString chemin = eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 3);
+    QList<EntreeInscription> e{{chemin, QStringLiteral("ROY ANNE"), false}};
+    QString montree;
+    QVERIFY(ficheinscription::choisir(e[0], montree));
+    QCOMPARE(montree, QStringLiteral("3"));
+    using ficheinscription::Resultat;
+    QCOMPARE(ficheinscription::modifier(e, 0, QStringLiteral("ANNE"), QStringLiteral("ROY"), QStringLiteral("3"), montree,
+                                        QStringLiteral("01")),
+             Resultat::Inchange);
+    QCOMPARE(ficheinscription::modifier(e, 0, QStringLiteral("ANNE"), QStringLiteral("ROY"), QStringLiteral("3"), montree,
+                                        QStringLiteral("012")),
+             Resultat::Ecrit);
+    QCOMPARE(e[0].chemin, chemin);
+    session().eleve = fichiereleve{};
+    lirefiche(chemin, false);
+    QCOMPARE(session().eleve.activiteseleve, QStringLiteral("012"));
+}
+
+void TestInscriptions::modifierNomRenommeEtGardeLesResultats()
+{
+    etatsession &s = session();
+    const QString autre = eleve(QStringLiteral("ZOE"), QStringLiteral("ROY"));
+    eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 5);
+    s.eleve.indexlecon = 2;
+    s.eleve.resultatsecrits[4] = static_cast<char>(50 + 104);
+    s.eleve.resultatsenquetes[5] = static_cast<char>(50 + 130);
+    s.eleve.totaldessins = 77;
+    ecrirefiche(s.fichiercourant);
+    const QString ancien = s.fichiercourant;
+    const QByteArray ecrits = s.eleve.resultatsecrits;
+    const QByteArray enquetes = s.eleve.resultatsenquetes;
+
+    QList<EntreeInscription> e{{ancien, QStringLiteral("ROY ANNE"), false}, {autre, QStringLiteral("ROY ZOE"), false}};
+    QString montree;
+    QVERIFY(ficheinscription::choisir(e[0], montree));
+    QCOMPARE(montree, QStringLiteral("7"));
+    QCOMPARE(ficheinscription::modifier(e, 0, QStringLiteral("ANNIE"), QStringLiteral("ROY"), QStringLiteral("7"), montree,
+                                        QStringLiteral("01")),
+             ficheinscription::Resultat::Ecrit);
+    const QString nouveau = groupe7() + nomfichier(QStringLiteral("ANNIE"), QStringLiteral("ROY"));
+    QVERIFY(!QFile::exists(ancien));
+    QVERIFY(QFile::exists(nouveau));
+    QVERIFY(QFile::exists(autre));
+    // Re-sorted: ROY ANNIE before ROY ZOE, with its new path.
+    QCOMPARE(e[0].chemin, nouveau);
+    QCOMPARE(e[0].nomaffiche, QStringLiteral("ROY ANNIE"));
+    s.eleve = fichiereleve{};
+    lirefiche(nouveau, false);
+    QCOMPARE(s.coderetour, 0);
+    QCOMPARE(s.eleve.resultatsecrits, ecrits);
+    QCOMPARE(s.eleve.resultatsenquetes, enquetes);
+    QCOMPARE(s.eleve.indexlecon, 2);
+    QCOMPARE(s.eleve.totaldessins, 77);
+}
+
+void TestInscriptions::modifierNomVersUnAutreEleveRefuse_data()
+{
+    QTest::addColumn<bool>("dansLaListe");
+    QTest::newRow("dans la liste") << true;
+    QTest::newRow("fichier hors de la liste") << false;
+}
+
+void TestInscriptions::modifierNomVersUnAutreEleveRefuse()
+{
+    QFETCH(bool, dansLaListe);
+    const QString autre = eleve(QStringLiteral("ZOE"), QStringLiteral("ROY"));
+    const QString chemin = eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"));
+    const QByteArray avantAutre = m_dossier->lire(QStringLiteral("ELEVES/QUEND07/") + QFileInfo(autre).fileName());
+    QList<EntreeInscription> e{{chemin, QStringLiteral("ROY ANNE"), false}};
+    if (dansLaListe)
+        e.append({autre, QStringLiteral("ROY ZOE"), false});
+    QString montree;
+    QVERIFY(ficheinscription::choisir(e[0], montree));
+    QCOMPARE(ficheinscription::modifier(e, 0, QStringLiteral("ZOE"), QStringLiteral("ROY"), montree, montree,
+                                        QStringLiteral("0")),
+             ficheinscription::Resultat::Homonyme);
+    QVERIFY(QFile::exists(chemin));
+    QCOMPARE(m_dossier->lire(QStringLiteral("ELEVES/QUEND07/") + QFileInfo(autre).fileName()), avantAutre);
+    QCOMPARE(session().eleve.prenom, QStringLiteral("ANNE"));
+    QCOMPARE(session().fichiercourant, chemin);
+}
+
+void TestInscriptions::modifierNomMemeFichier()
+{
+    // "JEAN PAUL" and "JEAN-PAUL" name the same file: the correction is written in place.
+    const QString chemin = eleve(QStringLiteral("JEAN PAUL"), QStringLiteral("ROY"));
+    QList<EntreeInscription> e{{chemin, QStringLiteral("ROY JEAN PAUL"), false}};
+    QString montree;
+    QVERIFY(ficheinscription::choisir(e[0], montree));
+    QCOMPARE(ficheinscription::modifier(e, 0, QStringLiteral("JEAN-PAUL"), QStringLiteral("ROY"), montree, montree,
+                                        QStringLiteral("01")),
+             ficheinscription::Resultat::Ecrit);
+    QCOMPARE(e[0].chemin, chemin);
+    QCOMPARE(e[0].nomaffiche, QStringLiteral("ROY JEAN-PAUL"));
+    session().eleve = fichiereleve{};
+    lirefiche(chemin, true);
+    QCOMPARE(session().eleve.prenom, QStringLiteral("JEAN-PAUL"));
+}
+
+void TestInscriptions::changerlecon_data()
+{
+    QTest::addColumn<int>("depart");       // the programme's first lesson
+    QTest::addColumn<int>("nouvelle");
+    QTest::addColumn<int>("indexlecon");
+    QTest::addColumn<QString>("debut");    // first lesson codes of the programme
+    QTest::newRow("plus loin dans le programme") << 5 << 20 << 15 << QStringLiteral("005006");
+    QTest::newRow("avant le programme") << 5 << 2 << 0 << QStringLiteral("002003");
+}
+
+void TestInscriptions::changerlecon()
+{
+    QFETCH(int, depart);
+    QFETCH(int, nouvelle);
+    QFETCH(int, indexlecon);
+    QFETCH(QString, debut);
+    fichiereleve &e = session().eleve;
+    e = fichiereleve{};
+    nouvellefiche(depart);
+    for (int l = 1; l <= 150; ++l)
+        e.resultatsecrits[l - 1] = static_cast<char>(50 + 100);
+    e.cerclesremplis = 12;
+    e.itemcourant = 3;
+    ficheinscription::changerlecon(nouvelle);
+    QCOMPARE(e.indexlecon, indexlecon);
+    QCOMPARE(e.listelecons.left(6), debut);
+    QCOMPARE(e.cerclesremplis, 0);
+    QCOMPARE(e.itemcourant, 7);
+    QCOMPARE(e.resultatsecrits.size(), 150);
+    for (int l = 1; l <= 150; ++l)
+        QCOMPARE(e.resultatsecrits.at(l - 1), l < nouvelle ? static_cast<char>(150) : '0');
+}
+
+void TestInscriptions::choisirFichierAbime()
+{
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/ANNAAROY.CQD"), "ANNE\r\nROY\r\n 3 \r\n");
+    QString montree;
+    QVERIFY(!ficheinscription::choisir({groupe7() + QStringLiteral("ANNAAROY.CQD"), QStringLiteral("ROY ANNE"), false},
+                                       montree));
+}
+
+void TestInscriptions::messages()
+{
+    const QString n = QStringLiteral("\r\n");
+    inscriptions::groupeplein(7);
+    QCOMPARE(m_messages->dernierTexte(), QStringLiteral("Le groupe 7 contient 40 utilisateurs.") + n
+                                             + QStringLiteral("Choisir un autre groupe."));
+    inscriptions::consignechoix(QStringLiteral(" nom"), QStringLiteral("le"), QString(), QString());
+    QCOMPARE(m_messages->dernierTexte(),
+             QStringLiteral("Pour choisir un nom, le pointer avec la souris ou le placer dans la fenêtre et appuyer sur la "
+                            "barre d'espacement.")
+                 + n + n + QStringLiteral("Pour annuler un nom déjà choisi, le sélectionner une seconde fois."));
+    inscriptions::consignechoix(QStringLiteral("e inscription"), QStringLiteral("la"), QStringLiteral("e"),
+                                QStringLiteral("On peut effectuer plusieurs choix."));
+    QVERIFY(m_messages->dernierTexte().endsWith(QStringLiteral("Pour annuler une inscription déjà choisie, la "
+                                                               "sélectionner une seconde fois.")
+                                                + n + n + QStringLiteral("On peut effectuer plusieurs choix.")));
+    QCOMPARE(m_messages->boites().last().icone, Icone::Information);
+}
+
+QTEST_GUILESS_MAIN(TestInscriptions)
+#include "tst_inscriptions.moc"
