@@ -35,9 +35,9 @@ double enTwipsDessin(double unites)
     return unites * 6645.0 / 7050.0;
 }
 
-// The rule of a filtered box on every way text arrives in it: each character is
-// converted or refused at its place, the length is bounded; text that only gets
-// shorter (Delete, Backspace, a cut) always passes.
+// The rule of a filtered box on every way text arrives in it (keys, paste, drag
+// and drop, input methods): each character is converted at its place or left out,
+// and the length is bounded.
 class FiltreChamp final : public QValidator {
 public:
     FiltreChamp(std::function<QChar(QChar, int)> regle, int longueur, QObject *parent)
@@ -45,26 +45,25 @@ public:
     {
     }
 
-    State validate(QString &saisie, int &) const override
+    State validate(QString &saisie, int &position) const override
     {
-        if (saisie.size() > m_longueur)
-            return Invalid;
         QString converti;
-        for (int i = 0; i < saisie.size(); ++i) {
-            const QChar c = m_regle(saisie.at(i), i);
-            if (c.isNull())
-                return saisie.size() < m_dernier.size() ? Intermediate : Invalid;
-            converti += c;
+        int avant = 0;
+        for (int i = 0; i < saisie.size() && converti.size() < m_longueur; ++i) {
+            const QChar c = m_regle(saisie.at(i), static_cast<int>(converti.size()));
+            if (!c.isNull())
+                converti += c;
+            else if (i < position)
+                ++avant;
         }
         saisie = converti;
-        m_dernier = saisie;
+        position = std::clamp(position - avant, 0, static_cast<int>(saisie.size()));
         return Acceptable;
     }
 
 private:
     std::function<QChar(QChar, int)> m_regle;
     int m_longueur;
-    mutable QString m_dernier;
 };
 
 QChar chiffre(QChar c, int)
