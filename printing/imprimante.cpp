@@ -79,6 +79,12 @@ double colonne(int n)
 ResultatImpression terminerimpression()
 {
     const ResultatImpression r = imprimante().terminer();
+    annoncerimpression(r);
+    return r;
+}
+
+void annoncerimpression(const ResultatImpression &r)
+{
     const QString &saut = session().sautligne;
     switch (r.etat) {
     case ResultatImpression::Pdf:
@@ -94,5 +100,4 @@ ResultatImpression terminerimpression()
     case ResultatImpression::Vide:
         break;
     }
-    return r;
 }

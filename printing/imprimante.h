@@ -79,3 +79,6 @@ double colonne(int n);
 // Ends the job and tells the teacher where a PDF went, or why the job failed. A
 // job sent to the printer needs no message. Returns what terminer() said.
 ResultatImpression terminerimpression();
+// Tells the teacher what became of a job already ended (a screen that puts its
+// controls back first).
+void annoncerimpression(const ResultatImpression &r);

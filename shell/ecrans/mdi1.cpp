@@ -11,6 +11,7 @@
 #include "investigations/ecrans/feuille6.h"
 #include "management/ecrans/inscription.h"
 #include "management/ecrans/parametre.h"
+#include "management/ecrans/resultat.h"
 #include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille1.h"
 #include "session/sequenceur.h"
@@ -62,6 +63,7 @@ QWidget *MDI1::creerEcran(int numero)
     case ecran::enquetes: return new Feuille6(m_zone);
     case ecran::constructions: return new Feuille5(m_zone);
     case ecran::inscription: return new inscription(m_zone);
+    case ecran::bilan: return new resultat(m_zone);
 
     default: return nullptr;
     }
@@ -77,6 +79,7 @@ bool MDI1::disponible(int numero)
     case ecran::enquetes:
     case ecran::constructions:
     case ecran::inscription:
+    case ecran::bilan:
         return true;
     default:
         return false;
@@ -349,6 +352,7 @@ void MDI1::lecons()
 
 void MDI1::bilan()
 {
+    session().bilaneleve = true;
     fermer(ecran::bilan);
     ouvrir(ecran::bilan);
 }
