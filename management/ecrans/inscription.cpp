@@ -275,7 +275,7 @@ void inscription::disposer()
 
     if (fiche) {
         placer(m_forme1[0], 200, 240, 9200, 1915);
-        placer(m_etiquette1[0], 4575, 150, 3200, 240);
+        placer(m_etiquette1[0], 4575, 0, 3200, 240);
         placerAjuste(m_etiquette2, 350, 560, 300);
         placer(m_eleve[0], 350 + twips(m_etiquette2->width()), 520, 500, 330);
         placer(m_commande1, 450, 1250, 1100, 360);
@@ -304,7 +304,7 @@ void inscription::disposer()
     } else {
         const bool suppression = m_mode == 2;
         placer(m_forme1[0], suppression ? 200 : 1500, 240, suppression ? 9200 : 6500, 1915);
-        placer(m_etiquette1[0], 3200, 150, 3200, 240);
+        placer(m_etiquette1[0], 3200, 0, 3200, 240);
         placerAjuste(m_etiquette2, suppression ? 450 : 1700, 1760, 300);
         placer(m_eleve[0], (suppression ? 450 : 1700) + twips(m_etiquette2->width()), 1720, 500, 330);
         placer(m_commande1, suppression ? 3200 : 4800, 1720, 900, 360);
