@@ -206,6 +206,8 @@ void motpasse::remplir()
     }
     m_texte1[0]->setText(a.motpasseenseignant);
     m_texte1[1]->setText(a.motpassegestionnaire);
+    // The help of the options, even while the window waits to be activated.
+    m_etiquette4->setText(pourlabel(aideoptions(session().sautligne)));
     selectionnee(0)->setFocus();
 }
 
