@@ -47,7 +47,7 @@ private slots:
 void TestSinge::singe_data()
 {
     QTest::addColumn<quint32>("graine");
-    QList<quint32> graines{1, 2};
+    QList<quint32> graines{1, 2, 3};
     const QString env = qEnvironmentVariable("QUENDRAL_SINGE_GRAINES");
     if (!env.isEmpty()) {
         graines.clear();
@@ -82,7 +82,8 @@ void TestSinge::singe()
     QDir().mkpath(groupe);
     s.eleve.prenom = QStringLiteral("ÉLISE");
     s.eleve.nom = QStringLiteral("CÔTÉ");
-    s.eleve.activiteseleve = QStringLiteral("012");
+    // Seeds start in another activity: constructions, written problems, investigations.
+    s.eleve.activiteseleve = QStringList{QStringLiteral("2"), QStringLiteral("012"), QStringLiteral("12")}.at(graine % 3);
     nouvellefiche(3);
     s.dossiergroupe = groupe;
     s.fichiercourant = groupe + QStringLiteral("ELISECOTE.FKN");
