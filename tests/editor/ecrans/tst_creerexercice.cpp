@@ -775,6 +775,8 @@ void TestCreerexercice::enqueteSeptIndices()
     QTest::keyClicks(b0, QStringLiteral("2"));
     entree(b0);
     auto *liste = controle<QListWidget>(QStringLiteral("Liste2"));
+    // The shipped lesson already has its clues: start from none.
+    liste->clearSelection();
     for (int r : {9, 1, 2, 3, 4, 5})
         liste->item(r)->setSelected(true);
     QVERIFY(m_messages->boites().isEmpty());
