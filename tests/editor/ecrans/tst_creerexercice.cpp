@@ -694,7 +694,8 @@ void TestCreerexercice::enqueteNouvelIntervalle()
     QTest::keyClicks(basse, QStringLiteral("10"));
     haute->clear();
     QTest::keyClicks(haute, QStringLiteral("40"));
-    // Luc has 2 times as many games as Anne.
+    // Luc has 2 times as many games as Anne (and no clue of the shipped lesson).
+    controle<QListWidget>(QStringLiteral("Liste2"))->clearSelection();
     controle<QListWidget>(QStringLiteral("Liste2"))->item(9)->setSelected(true);
     QTest::mouseClick(controle<QPushButton>(QStringLiteral("Commande2")), Qt::LeftButton);
     QCOMPARE(ligne7(), QStringLiteral("Ce choix d'indices est possible."));
