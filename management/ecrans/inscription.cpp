@@ -239,7 +239,7 @@ void inscription::construire()
     for (int i = 0; i < 5; ++i) {
         QPushButton *b = bouton(m_page, QStringLiteral("Commande3_%1").arg(i));
         b->setText(QString::fromUtf8(l.commande3[i]));
-        b->setFont(policeEcran(arial, m_mode >= 2 ? 8.25 : 9, true));
+        b->setFont(policeEcran(arial, 8.25, true));
         connect(b, &QPushButton::clicked, this, [this, i] { commande3(i); });
         m_commande3[static_cast<size_t>(i)] = b;
     }
@@ -276,8 +276,10 @@ void inscription::disposer()
     if (fiche) {
         placer(m_forme1[0], 200, 240, 9200, 1915);
         placer(m_etiquette1[0], 4575, 0, 3200, 240);
-        placerAjuste(m_etiquette2, 350, 560, 300);
-        placer(m_eleve[0], 350 + twips(m_etiquette2->width()), 520, 500, 330);
+        // Left of the grid: the caption in a smaller font leaves room for the box.
+        m_etiquette2->setFont(policeEcran(arial, 8.25, true));
+        placerAjuste(m_etiquette2, 250, 560, 300);
+        placer(m_eleve[0], 250 + twips(m_etiquette2->width()), 520, 500, 330);
         placer(m_commande1, 450, 1250, 1100, 360);
         placer(m_commande2, 1700, 1250, 1100, 360);
 
