@@ -68,6 +68,26 @@ void BM_affichertexte_sept_lignes(benchmark::State &etat)
 // The scale factor times ten: 1 (640 x 480), 1.6 (1024 x 768), 2.25 (1920 x 1080).
 BENCHMARK(BM_affichertexte_sept_lignes)->Arg(10)->Arg(16)->Arg(22)->Unit(benchmark::kMicrosecond);
 
+// A problem text holding a long run of blanks (a lesson field typed or pasted
+// carelessly): the layout must stay linear in the text.
+void BM_affichertexte_blancs(benchmark::State &etat)
+{
+    reinitialisersession();
+    session().facteurecran = 1.6f;
+    const QFont police = policeEcran(QStringLiteral("Arial"), 12, true);
+    const MesureLargeur largeur = [police](const QString &t) {
+        return twips(QFontMetricsF(police).horizontalAdvance(t));
+    };
+    const QString texte = QStringLiteral("Luc a (3 billes)") + QString(static_cast<qsizetype>(etat.range(0)), QLatin1Char(' '))
+                          + QStringLiteral("et Anne en a 4. Combien en ont-ils ?");
+    for (auto _ : etat) {
+        Disposition d = affichertexte(texte, false, true, largeur);
+        benchmark::DoNotOptimize(d);
+    }
+    etat.SetComplexityN(etat.range(0));
+}
+BENCHMARK(BM_affichertexte_blancs)->Arg(20000)->Arg(40000)->Arg(80000)->Complexity()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -1,11 +1,8 @@
 #include "core/demarrage.h"
 
-#include "core/affichage.h"
 #include "core/dossier.h"
 #include "core/etatsession.h"
-#include "core/fichiereleve.h"
 #include "core/parametres.h"
-#include "session/sequenceur.h"
 
 #include <QFile>
 
@@ -35,17 +32,10 @@ bool lireparametresdemarrage()
     if (d.isEmpty())
         return false;
     if (!d.endsWith(QLatin1Char('\\')) && !d.endsWith(QLatin1Char('/')))
-        d += QLatin1Char('\\');
+        d += dossier::separateurPour(d);
+#ifdef Q_OS_WIN
     if (dossier::surDisquette(d))
         d = d.left(2).toUpper() + QLatin1Char('\\');
+#endif
     return true;
-}
-
-void terminer()
-{
-    const etatsession &s = session();
-    enregistrerencours();
-    bilanjour();
-    if (s.affichagechange)
-        changerecran(s.largeurinitiale, s.hauteurinitiale);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Start-up and the end of the program, apart from their screens.
+// Start-up, apart from its screens. (The end of the program belongs to the pupil
+// session: session/fin.h.)
 
 #include <QString>
 
@@ -10,9 +11,6 @@ QString verifierfichiersdonnees();
 // Second half of start-up, steps 2 and 3: the settings' defaults, then "defaut", else
 // "defaut1" (which then is written back to "defaut"). Returns true when settings
 // were read (dossiereleves not empty), after putting the pupils' folder in its
-// final form (trailing backslash; a diskette drive's root).
+// final form (trailing separator, "\" on Windows and "/" elsewhere; on Windows, a
+// diskette drive's root).
 bool lireparametresdemarrage();
-
-// The end of the program: saves the pupil in session, shows the day summary and
-// restores the display.
-void terminer();

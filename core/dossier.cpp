@@ -34,4 +34,19 @@ bool surDisquette(const QString &chemin)
            && (chemin[0].toUpper() == QLatin1Char('A') || chemin[0].toUpper() == QLatin1Char('B'));
 }
 
+QChar separateurPour(const QString &chemin)
+{
+    const bool barre = chemin.contains(QLatin1Char('/'));
+    const bool inverse = chemin.contains(QLatin1Char('\\'));
+    if (barre && !inverse)
+        return QLatin1Char('/');
+    if (inverse)
+        return QLatin1Char('\\');
+#ifdef Q_OS_WIN
+    return QLatin1Char('\\');
+#else
+    return QLatin1Char('/');
+#endif
+}
+
 } // namespace dossier

@@ -19,4 +19,8 @@ QString versChemin(const QString &chemin);
 // True when the path names a diskette drive (A: or B:, either case).
 bool surDisquette(const QString &chemin);
 
+// The separator that ends a folder of this path: the one the path already uses,
+// else "\" on Windows and "/" elsewhere.
+QChar separateurPour(const QString &chemin);
+
 } // namespace dossier

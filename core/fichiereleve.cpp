@@ -7,8 +7,11 @@
 #include "core/messages.h"
 #include "core/texte.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <zlib.h>
 
@@ -197,6 +200,32 @@ QString nomfichier(const QString &prenom, const QString &nom)
            + QChar(65 + compte % 26);
 }
 
+bool nomdefiche(const QString &nom)
+{
+    static const QRegularExpression forme(QStringLiteral("^[0-9A-Z]{2,8}\\.[0-9A-Z]{2}[A-Z]$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return forme.match(nom).hasMatch();
+}
+
+int nettoyerrestes(const QString &dossiergroupe)
+{
+    static const QRegularExpression reste(QStringLiteral("^([0-9A-Z]{2,8}\\.[0-9A-Z]{2}[A-Z])\\.[0-9A-Za-z]{6}$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QDir d(dossier::versChemin(dossiergroupe));
+    const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
+    int enleves = 0;
+    const QFileInfoList entrees = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &f : entrees) {
+        if (f.isSymLink() || !f.isFile() || !reste.match(f.fileName()).hasMatch())
+            continue;
+        if (f.lastModified().toUTC() > limite)
+            continue;
+        if (QFile::remove(f.filePath()))
+            ++enleves;
+    }
+    return enleves;
+}
+
 void nomfiche()
 {
     etatsession &s = session();
@@ -245,7 +274,7 @@ void ecrirefiche(const QString &chemin)
     const bool disquette = dossier::surDisquette(chemin);
     for (;;) {
         const QByteArray octets = compresserfiche(textefiche(s.eleve));
-        if ((!disquette || preparerdisquette(chemin)) && fichiers::ecrireAtomique(chemin, octets)) {
+        if ((!disquette || preparerdisquette(chemin)) && fichiers::ecrireAtomique(chemin, octets, nullptr, fichiers::Liens::refuser)) {
             s.coderetour = 0;
             return;
         }
@@ -278,18 +307,18 @@ QByteArray textefiche(const fichiereleve &e)
         t += texte::finligne;
     };
     const auto entier = [&ligne](qint64 v) { ligne(texte::entierSigne(v)); };
-    ligne(texte::versAnsi(e.prenom));
-    ligne(texte::versAnsi(e.nom));
+    ligne(texte::versAnsiLigne(e.prenom));
+    ligne(texte::versAnsiLigne(e.nom));
     entier(e.indexlecon);
     entier(e.indexactivite);
     entier(e.couleurfond);
     entier(e.essaisdessin);
-    ligne(texte::versAnsi(e.listelecons));
+    ligne(texte::versAnsiLigne(e.listelecons));
     ligne(e.resultatsecrits);
     ligne(e.resultatsconstructions);
     ligne(e.resultatsenquetes);
     entier(e.totaldessins);
-    ligne(texte::versAnsi(e.activiteseleve));
+    ligne(texte::versAnsiLigne(e.activiteseleve));
     for (const int r : e.rangphrases)
         entier(r);
     entier(e.tempsrestant);

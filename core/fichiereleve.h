@@ -13,6 +13,18 @@
 // check letter, at most eight characters, a point and three ("ELIC2STP.FKN").
 QString nomfichier(const QString &prenom, const QString &nom);
 
+// True when a file name has the form nomfichier gives (two to eight digits or
+// capitals, a point, two digits or capitals and a capital), in either case. A group
+// listing takes these names only.
+bool nomdefiche(const QString &nom);
+
+// Removes from a group folder the copies that an interrupted write left beside a
+// pupil file (the pupil file's name followed by a point and six characters),
+// once they are older than a few minutes: a younger one may be another computer's
+// write in progress. Links and folders are never removed. Returns how many were
+// removed.
+int nettoyerrestes(const QString &dossiergroupe);
+
 // Sets session().fichiercourant from the pupil's names and session().dossiergroupe.
 void nomfiche();
 

@@ -3,6 +3,7 @@
 #include "core/dossier.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace fichiers {
@@ -22,19 +23,35 @@ Lecture lireBorne(const QString &chemin, qint64 limite, QByteArray &octets)
     return Lecture::Lu;
 }
 
-bool ecrireAtomique(const QString &chemin, const QByteArray &octets)
+bool ecrireAtomique(const QString &chemin, const QByteArray &octets, QString *erreur, Liens liens)
 {
-    QSaveFile f(dossier::versChemin(chemin));
-    if (!f.open(QIODevice::WriteOnly))
+    const QString vrai = dossier::versChemin(chemin);
+    if (liens == Liens::refuser && QFileInfo(vrai).isSymLink()) {
+        if (erreur)
+            *erreur = QStringLiteral("Le fichier est un lien symbolique.");
         return false;
+    }
+    QSaveFile f(vrai);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (erreur)
+            *erreur = f.errorString();
+        return false;
+    }
     // The flush is checked here because QSaveFile::commit() of Qt 6.4 does not see
     // an error met while flushing its buffer (a full disk), and would put a cut
     // file in place of the good one.
     if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+        if (erreur)
+            *erreur = f.errorString();
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (!f.commit()) {
+        if (erreur)
+            *erreur = f.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace fichiers

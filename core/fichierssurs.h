@@ -19,9 +19,17 @@ enum class Lecture {
 // The file is opened read-only and never changed.
 Lecture lireBorne(const QString &chemin, qint64 limite, QByteArray &octets);
 
+enum class Liens {
+    suivre,  // a symbolic link's target is written (the data folder's own files)
+    refuser, // a symbolic link is never written through (a folder every account can
+             // write, where a link planted under a file's name would send the write
+             // to any file of the program's user)
+};
+
 // Replaces the file's content by `octets` atomically. The path is taken as the
 // program stores it. False when the new content could not be put in place; the old
-// file is then untouched.
-bool ecrireAtomique(const QString &chemin, const QByteArray &octets);
+// file is then untouched, and `erreur`, when given, says why.
+bool ecrireAtomique(const QString &chemin, const QByteArray &octets, QString *erreur = nullptr,
+                    Liens liens = Liens::suivre);
 
 } // namespace fichiers

@@ -154,22 +154,22 @@ void lirereglages(const QString &chemin)
         s.coderetour = 0;
 }
 
-void ecrirereglages(const QString &chemin)
+void ecrirereglages(const QString &chemin, QString *erreur)
 {
     etatsession &s = session();
     const Reglages &r = s.reglages;
     QByteArray o;
-    o += texte::versAnsi(r.dossiereleves) + cr;
+    o += texte::versAnsiLigne(r.dossiereleves) + cr;
     o += drapeau(r.leconsaumenu) + cr;
     o += drapeau(r.inscriptionrefusee) + cr;
-    o += texte::versAnsi(r.activitesdefaut) + cr;
+    o += texte::versAnsiLigne(r.activitesdefaut) + cr;
     o += drapeau(r.choixactivites) + cr;
     o += texte::entierSigne(r.ponderation) + texte::finligne;
     o += QByteArray(3, cr);
     for (int i = 0; i < 2; ++i)
         o += texte::entierSigne(0) + cr;
     o += texte::entierSigne(0) + texte::finligne;
-    s.coderetour = fichiers::ecrireAtomique(chemin, o) ? 0 : 1;
+    s.coderetour = fichiers::ecrireAtomique(chemin, o, erreur) ? 0 : 1;
 }
 
 void lireacces()

@@ -14,8 +14,9 @@
 // the defaults there first; fields read before a failure keep the values read.
 void lirereglages(const QString &chemin);
 
-// Writes session().reglages as a settings file.
-void ecrirereglages(const QString &chemin);
+// Writes session().reglages as a settings file; on failure `erreur`, when given,
+// says why.
+void ecrirereglages(const QString &chemin, QString *erreur = nullptr);
 
 // Reads session().cheminacces into session().acces: the levels of the menus are
 // first set to fifteen "0"; a file cut short keeps the levels read and no password.

@@ -45,6 +45,16 @@ QByteArray versAnsi(const QString &texte)
     return resultat;
 }
 
+QByteArray versAnsiLigne(const QString &texte)
+{
+    QString propre;
+    propre.reserve(texte.size());
+    for (const QChar c : texte)
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+            propre += c;
+    return versAnsi(propre);
+}
+
 bool representable(const QString &texte)
 {
     for (const QChar c : texte)

@@ -16,6 +16,11 @@ QString depuisAnsi(const QByteArray &octets);
 // Text to Windows-1252 bytes. A character the code page cannot hold becomes "?".
 QByteArray versAnsi(const QString &texte);
 
+// The bytes of a one-line field of a file: as versAnsi, with every control
+// character (line breaks first of all) left out, so that the field can never end
+// its line early and shift the fields after it.
+QByteArray versAnsiLigne(const QString &texte);
+
 // True when every character of the text exists in Windows-1252.
 bool representable(const QString &texte);
 

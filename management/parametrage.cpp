@@ -14,17 +14,19 @@ bool estseparateur(QChar c)
 
 QChar separateur(const QString &chemin)
 {
-    if (chemin.contains(QLatin1Char('/')) && !chemin.contains(QLatin1Char('\\')))
-        return QLatin1Char('/');
-    return QLatin1Char('\\');
+    return dossier::separateurPour(chemin);
 }
 
 bool preparerdossier(const QString &t, QString &dossier)
 {
+#ifdef Q_OS_WIN
+    // Drive letters A and B name the diskette drives on Windows only; elsewhere "b"
+    // or "bin" are folders like any other.
     if (t.size() <= 3 && !t.isEmpty() && (t[0].toUpper() == QLatin1Char('A') || t[0].toUpper() == QLatin1Char('B'))) {
         dossier = t[0].toUpper() + QStringLiteral(":\\");
         return true;
     }
+#endif
     if (t.isEmpty())
         return false;
     QString chemin = t;

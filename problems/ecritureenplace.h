@@ -7,5 +7,7 @@
 
 // Writes the bytes at an offset of a file, creating the file if it does not exist.
 // A file shorter than the offset, or than tailleminimale, is first lengthened with
-// blanks. False when the file cannot be opened or the disk takes fewer bytes.
+// blanks; a file created or lengthened is replaced in one step, so a failure never
+// leaves it empty or cut. False when the file cannot be opened or the disk takes
+// fewer bytes.
 bool ecrireenplace(const QString &chemin, qint64 position, const QByteArray &octets, qint64 tailleminimale = 0);

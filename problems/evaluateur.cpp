@@ -205,3 +205,18 @@ Evaluation evaluer(const QString &texte, ModeEvaluation mode, int lecon)
     resultat.texte = ecrit;
     return resultat;
 }
+
+QChar toucheCalculatrice(QChar c)
+{
+    c = c.toLower();
+    if (c == QLatin1Char('*'))
+        return QLatin1Char('x');
+    if (c == QLatin1Char('.'))
+        return QLatin1Char(',');
+    if (c == QLatin1Char('/') || c == QChar(0x00E9))
+        return QChar(signeDivision);
+    const bool permis = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
+                        || c == QLatin1Char('+') || c == QLatin1Char('x') || c == QLatin1Char(' ')
+                        || c == QLatin1Char(',') || c == QChar(signeDivision);
+    return permis ? c : QChar();
+}

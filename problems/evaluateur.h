@@ -27,3 +27,9 @@ Evaluation evaluer(const QString &texte, ModeEvaluation mode, int lecon);
 
 // The division sign of the calculator (character 247 of Windows-1252).
 inline constexpr char16_t signeDivision = u'\u00F7';
+
+// A character arriving on the calculator's tape as the tape takes it: "*" gives
+// "x", "." gives ",", "/" and "é" (the key of "/" on a French keyboard) give "÷",
+// capitals are lowered; digits, "+", "-", "x", "," and the blank pass; anything
+// else gives a null character (refused).
+QChar toucheCalculatrice(QChar c);

@@ -189,6 +189,8 @@ void ecrirelecon(const QString &niveau)
         }
     }
     ecrireentree(0, niveau, nombre);
+    if (!ecrit)
+        s.coderetour = 1;
 }
 
 void lirecatalogue()
@@ -219,8 +221,15 @@ void ecrireentree(int genre, const QString &niveau, int nombre)
     s.cataloguelecons[positioncompte] = compte;
 
     const QString chemin = dossier::fichierFixe(s.dossierdonnees, QStringLiteral("lecon.lst"));
-    if (ecrireenplace(chemin, debut, champniveau, taillecatalogue))
-        ecrireenplace(chemin, positioncompte, QByteArray(1, compte));
+    if (ecrireenplace(chemin, debut, champniveau, taillecatalogue)
+        && ecrireenplace(chemin, positioncompte, QByteArray(1, compte))) {
+        s.coderetour = 0;
+        return;
+    }
+    s.coderetour = 1;
+    message(QStringLiteral("Impossible d'enregistrer le fichier") + s.sautligne + QStringLiteral("« ")
+                + QDir::toNativeSeparators(chemin) + QStringLiteral(" »."),
+            Icone::Exclamation);
 }
 
 int nbenonces(int lecon)

@@ -48,8 +48,9 @@ void lirecatalogue();
 // Records in the current lesson's entry of lecon.lst, and of cataloguelecons, the
 // level (trimmed, blank-padded or cut to 15 characters) and the count of kind genre
 // (0 problems, 1 investigations) as the byte 32 + count. Only those bytes of the
-// file change; a missing file is first created as 3000 blanks. File errors are
-// ignored (the image in memory is patched all the same).
+// file change; a missing file is first created as 3000 blanks. The image in memory
+// is patched all the same; a file error is told ("Impossible d'enregistrer le
+// fichier « … ».") and leaves coderetour 1, else coderetour is 0.
 void ecrireentree(int genre, const QString &niveau, int nombre);
 
 // What cataloguelecons says of a lesson (1 to 150; 0 or empty outside). A count

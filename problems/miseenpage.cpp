@@ -126,9 +126,39 @@ private:
         seg.visible = false;
     }
 
+    // The width of the current line without its trailing blanks. Blanks only ever
+    // pile up at the end of the line, so the width is kept while the measured part
+    // stays the same: a long run of blanks costs no copy of the line per blank.
+    double largeurLigne()
+    {
+        const QString &l = m_lignes[m_k];
+        qsizetype n = l.size();
+        while (n > 0 && l[n - 1] == QLatin1Char(' '))
+            --n;
+        if (m_cacheK != m_k || m_cacheN != n) {
+            m_cacheK = m_k;
+            m_cacheN = n;
+            m_cacheLargeur = largeur(l.left(n));
+        }
+        return m_cacheLargeur;
+    }
+
     // A complete word goes on the current line if it fits, else on the next one.
     void placerMot()
     {
+        bool blancs = true;
+        for (const QChar c : std::as_const(m_mot))
+            blancs = blancs && c == QLatin1Char(' ');
+        if (blancs) {
+            // Nothing to measure but the line itself.
+            if (largeurLigne() < limite) {
+                m_lignes[m_k] += m_mot;
+                m_mot.clear();
+            } else {
+                renvoyer();
+            }
+            return;
+        }
         if (largeur(sansBlancsFin(m_lignes[m_k] + m_mot)) < limite) {
             m_lignes[m_k] += m_mot;
             m_mot.clear();
@@ -218,6 +248,9 @@ private:
     int m_pris = 0;
     bool m_groupe = false;
     int m_compteur = 0;
+    int m_cacheK = -1;
+    qsizetype m_cacheN = -1;
+    double m_cacheLargeur = 0.0;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/affichage.h"
 #include "core/demarrage.h"
+#include "core/dossier.h"
 #include "core/echelle.h"
 #include "core/etatsession.h"
 #include "core/hasard.h"
@@ -9,6 +10,7 @@
 #include "core/navigation.h"
 #include "core/parametres.h"
 #include "problems/lecons.h"
+#include "session/fin.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/mdi1.h"
 
@@ -114,7 +116,7 @@ void depart::premiereMoitie()
     placerDecale(m_commande1, 4200, 5100, 1335, 375, o);
     m_commande1->setFont(policeEcran(arial, 9, true));
 
-    s.cheminacces = s.dossierdonnees + QStringLiteral("motpasse");
+    s.cheminacces = dossier::fichierFixe(s.dossierdonnees, QStringLiteral("motpasse"));
     const QString manquant = verifierfichiersdonnees();
     if (!manquant.isEmpty()) {
         m_echec = true;

@@ -2,16 +2,18 @@
 
 #include "core/dossier.h"
 #include "core/etatsession.h"
+#include "core/menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/parametres.h"
 #include "management/ecrans/cochesactivites.h"
 #include "management/parametrage.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
-#include "shell/ecrans/mdi1.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,16 +56,16 @@ parametre::parametre(QWidget *parent)
     fond(this, 0xE0FFFF);
     construire();
     m_premiere = session().modeecran == -99;
-    if (MDI1 *m = MDI1::instance()) {
-        m->titre(QStringLiteral("QUENDRAL -- Modifier les paramètres"));
-        m->activerMenu(MDI1::Menu::quitte, true);
-        m->activerMenu(MDI1::Menu::quitterlogiciel, true);
-        if (m_premiere) {
-            for (MDI1::Menu menu : {MDI1::Menu::redemarrer, MDI1::Menu::gestionnaire, MDI1::Menu::guide,
-                                    MDI1::Menu::bilan, MDI1::Menu::couleur, MDI1::Menu::lecons, MDI1::Menu::aide})
-                m->activerMenu(menu, false);
-        }
-    }
+    navigation().titre(QStringLiteral("QUENDRAL -- Modifier les paramètres"));
+    declarermenus({{Menu::quitte, EtatMenu::actif}, {Menu::quitterlogiciel, EtatMenu::actif}});
+    if (m_premiere)
+        declarermenus({{Menu::redemarrer, EtatMenu::inactif},
+                       {Menu::gestionnaire, EtatMenu::inactif},
+                       {Menu::guide, EtatMenu::inactif},
+                       {Menu::bilan, EtatMenu::inactif},
+                       {Menu::couleur, EtatMenu::inactif},
+                       {Menu::lecons, EtatMenu::inactif},
+                       {Menu::aide, EtatMenu::inactif}});
     m_etiquette2->setText(m_premiere
                               ? QStringLiteral("Les options ci-dessous conviennent à la plupart des utilisateurs du logiciel.")
                               : QStringLiteral("Dans le guide, la section «modifier les paramètres» précise chacun des choix."));
@@ -160,7 +162,12 @@ void parametre::construire()
              QStringLiteral("Les fichiers des élèves sont sauvegardés dans le dossier suivant :"), 120, 250, 4700, 520);
     m_texte1 = new QLineEdit(fichiers);
     m_texte1->setObjectName(QStringLiteral("Texte1"));
-    m_texte1->setMaxLength(80);
+    RegleSaisie regle = saisie::texteFichier(80);
+#ifdef Q_OS_WIN
+    // Folder names are typed in capitals where the file system ignores case.
+    regle.convertir = [ansi = regle.convertir](QChar c, const QString &t, int p) { return ansi(c.toUpper(), t, p); };
+#endif
+    filtrer(m_texte1, regle);
     m_texte1->setFont(policeEcran(arial, 9, true));
     placer(m_texte1, 4920, 320, 4320, 360);
     m_texte1->installEventFilter(this);
@@ -216,16 +223,6 @@ bool parametre::eventFilter(QObject *objet, QEvent *evenement)
             m_commande1[0]->setFocus();
             return true;
         }
-        const QString t = k->text();
-        if (t.size() == 1 && t[0].unicode() < 32 && k->key() != Qt::Key_Backspace)
-            return true;
-#ifdef Q_OS_WIN
-        // Folder names are typed in capitals where the file system ignores case.
-        if (t.size() == 1 && t[0].unicode() >= 32 && t[0].isLower()) {
-            m_texte1->insert(t.toUpper());
-            return true;
-        }
-#endif
         return false;
     }
     if (entree) {
@@ -280,8 +277,18 @@ void parametre::enregistrer()
     r.choixactivites = m_option1[4]->isChecked();
     r.leconsaumenu = m_option1[6]->isChecked();
     r.inscriptionrefusee = m_option1[9]->isChecked();
-    ecrirereglages(dossier::fichierFixe(s.dossierdonnees, QStringLiteral("defaut")));
-    ecrirereglages(dossier::fichierFixe(s.dossierdonnees, QStringLiteral("defaut") + QStringLiteral("1")));
+    // Nothing is said saved that is not on disk: the teacher hears of a failure and
+    // stays on the screen.
+    for (const QString &nom : {QStringLiteral("defaut"), QStringLiteral("defaut1")}) {
+        const QString chemin = dossier::fichierFixe(s.dossierdonnees, nom);
+        QString erreur;
+        ecrirereglages(chemin, &erreur);
+        if (s.coderetour != 0) {
+            message(QStringLiteral("Les paramètres n'ont pas pu être enregistrés dans le fichier") + s.sautligne
+                    + QDir::toNativeSeparators(chemin) + s.sautligne + s.sautligne + erreur);
+            return;
+        }
+    }
     s.coderetour = 0;
     navigation().ouvrir(ecran::identification);
     navigation().fermer(ecran::parametres);

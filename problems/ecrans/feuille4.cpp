@@ -2,6 +2,7 @@
 
 #include "core/etatsession.h"
 #include "core/horloge.h"
+#include "core/menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "problems/evaluateur.h"
@@ -9,8 +10,8 @@
 #include "problems/miseenpage.h"
 #include "session/sequenceur.h"
 #include "shell/ecrans/attente.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
-#include "shell/ecrans/mdi1.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -215,6 +216,14 @@ void Feuille4::construire()
     m_texte2->setObjectName(QStringLiteral("Texte2"));
     m_texte2->setFont(m_policeTexte);
     m_texte2->setContextMenuPolicy(Qt::NoContextMenu);
+    RegleSaisie reponse;
+    // An estimation is one key, judged as it is pressed; nothing else enters then.
+    reponse.convertir = [this](QChar c, const QString &, int) {
+        if (m_genreReponse != GenreReponse::finale)
+            return QChar();
+        return toucheReponse(c, GenreReponse::finale).value_or(QChar());
+    };
+    filtrer(m_texte2, reponse);
     m_texte2->installEventFilter(this);
     m_texte2->hide();
 
@@ -269,6 +278,10 @@ void Feuille4::construireCalculatrice()
         l->setObjectName(QStringLiteral("Texte1_%1").arg(i));
         l->setFont(m_policeRuban);
         l->setContextMenuPolicy(Qt::NoContextMenu);
+        RegleSaisie ruban;
+        ruban.convertir = [](QChar c, const QString &, int) { return toucheCalculatrice(c); };
+        ruban.accepte = [this](const QString &t) { return largeurRuban(t) <= largeurMaxRuban; };
+        filtrer(l, ruban);
         placer(l, 60, 60 + 360 * i, 4095, 330);
         l->installEventFilter(this);
         m_texte1[static_cast<size_t>(i)] = l;
@@ -300,15 +313,12 @@ void Feuille4::construireCalculatrice()
 
 void Feuille4::regleMenus()
 {
-    MDI1 *m = MDI1::instance();
-    if (!m)
-        return;
-    m->activerMenu(MDI1::Menu::aide, false);
-    m->activerMenu(MDI1::Menu::lecons, false);
-    m->activerMenu(MDI1::Menu::gestionnaire, false);
-    m->activerMenu(MDI1::Menu::guide, false);
-    m->activerMenu(MDI1::Menu::couleur, true);
-    m->activerMenu(MDI1::Menu::bilan, session().eleve.indexlecon != 0);
+    declarermenus({{Menu::aide, EtatMenu::inactif},
+                   {Menu::lecons, EtatMenu::inactif},
+                   {Menu::gestionnaire, EtatMenu::inactif},
+                   {Menu::guide, EtatMenu::inactif},
+                   {Menu::couleur, EtatMenu::actif},
+                   {Menu::bilan, session().eleve.indexlecon != 0 ? EtatMenu::actif : EtatMenu::inactif}});
 }
 
 void Feuille4::changercouleur(qint32 bgr, int)
@@ -376,6 +386,10 @@ bool Feuille4::afficherTexte(const QString &texte, bool anime, bool guide)
     cacherTexte();
     for (QLabel *e : m_etiquette1)
         e->clear();
+    // While the text is written no box may take keys: the focus goes to the screen
+    // itself, which has no use for them.
+    if (anime)
+        setFocus(Qt::OtherFocusReason);
     const QFont police = m_policeTexte;
     const MesureLargeur largeur = [police](const QString &t) {
         return twips(QFontMetricsF(police).horizontalAdvance(t));
@@ -497,8 +511,8 @@ void Feuille4::poserQuestion()
 void Feuille4::placerReponse(double x, double y, double largeur, int longueur)
 {
     placer(m_texte2, x, y - 30, largeur, 360);
-    m_texte2->setMaxLength(longueur);
     m_texte2->clear();
+    limiterChamp(m_texte2, longueur);
     m_texte2->setEnabled(true);
     m_texte2->show();
     m_texte2->raise();
@@ -512,17 +526,12 @@ bool Feuille4::toucheBoiteReponse(QKeyEvent *k)
             verifierreponse();
         return true;
     }
-    if (k->matches(QKeySequence::Paste))
-        return true;
-    const QString t = k->text();
-    if (t.size() != 1 || t[0].unicode() < 32 || (k->modifiers() & Qt::ControlModifier))
-        return false; // Backspace, arrows and the editing keys
-    const std::optional<QChar> c = toucheReponse(t[0], m_genreReponse);
-    if (!c)
-        return true;
     if (m_genreReponse == GenreReponse::finale)
-        m_texte2->insert(QString(*c));
-    else
+        return false; // the box's filter takes what the key types
+    const QString t = k->text();
+    if (t.size() != 1 || saisie::interdit(t[0]))
+        return false;
+    if (const std::optional<QChar> c = toucheReponse(t[0], m_genreReponse))
         jugerEstimation(*c);
     return true;
 }
@@ -625,18 +634,22 @@ void Feuille4::refus()
     m_dansFocus = avant;
 }
 
-bool Feuille4::inserer(QLineEdit *ligne, const QString &texte, bool strict)
+double Feuille4::largeurRuban(const QString &texte) const
 {
+    return twips(QFontMetricsF(m_policeRuban).horizontalAdvance(texte));
+}
+
+void Feuille4::toucheClavier(QLineEdit *ligne, const QString &texte)
+{
+    // The keypad stops one step before the typed keys: a key's text must leave the
+    // line short of the limit.
     QString nouveau = ligne->text();
     if (ligne->hasSelectedText())
         nouveau.replace(ligne->selectionStart(), ligne->selectedText().size(), texte);
     else
         nouveau.insert(ligne->cursorPosition(), texte);
-    const double l = twips(QFontMetricsF(m_policeRuban).horizontalAdvance(nouveau));
-    if (strict ? l >= 4150 : l > 4150)
-        return false;
-    ligne->insert(texte);
-    return true;
+    if (largeurRuban(nouveau) < largeurMaxRuban)
+        ligne->insert(texte);
 }
 
 void Feuille4::touche(int indice)
@@ -655,7 +668,7 @@ void Feuille4::touche(int indice)
     if (indice >= 12)
         t = QLatin1Char(' ') + t + QLatin1Char(' ');
     QLineEdit *l = m_texte1[static_cast<size_t>(m_lignecourante)];
-    inserer(l, t, true);
+    toucheClavier(l, t);
     l->setFocus();
 }
 
@@ -730,33 +743,14 @@ bool Feuille4::toucheRuban(int ligne, QKeyEvent *k)
             m_texte1[static_cast<size_t>(m_lignecourante)]->setFocus();
         }
         return true;
-    case Qt::Key_Backspace:
-        return false;
     default:
         break;
     }
-    if (k->matches(QKeySequence::Paste))
-        return true;
-    const QString t = k->text();
-    if (t.size() != 1 || t[0].unicode() < 32 || (k->modifiers() & Qt::ControlModifier))
-        return false; // the caret and editing keys
-    QChar c = t[0].toLower();
-    if (c == QLatin1Char('=')) {
+    if (k->text() == QLatin1String("=")) {
         egal();
         return true;
     }
-    if (c == QLatin1Char('*'))
-        c = QLatin1Char('x');
-    else if (c == QLatin1Char('.'))
-        c = QLatin1Char(',');
-    else if (c == QLatin1Char('/') || c == QChar(0x00E9))
-        c = QChar(signeDivision);
-    const bool permis = (c.isDigit() && c.unicode() < 128) || c == QLatin1Char('-') || c == QLatin1Char('+')
-                        || c == QLatin1Char('x') || c == QLatin1Char(' ') || c == QLatin1Char(',')
-                        || c == QChar(signeDivision);
-    if (permis)
-        inserer(m_texte1[static_cast<size_t>(ligne)], QString(c), false);
-    return true;
+    return false; // the line's filter takes what the key types
 }
 
 void Feuille4::focusRuban(int ligne)
@@ -775,6 +769,12 @@ void Feuille4::focusRuban(int ligne)
 bool Feuille4::eventFilter(QObject *objet, QEvent *evenement)
 {
     const QEvent::Type type = evenement->type();
+    // A box that is hidden or inactive takes no key and no text, whatever holds the
+    // focus.
+    if (type == QEvent::KeyPress || type == QEvent::InputMethod || type == QEvent::Drop) {
+        if (auto *w = qobject_cast<QWidget *>(objet); w && w != m_image1 && (!w->isVisible() || !w->isEnabled()))
+            return true;
+    }
     if (objet == m_texte2 && type == QEvent::KeyPress)
         return toucheBoiteReponse(static_cast<QKeyEvent *>(evenement));
     for (int i = 0; i < 6; ++i) {
@@ -860,6 +860,7 @@ void Feuille4::montrerIssue(const Issue &issue)
                        static_cast<QWidget *>(m_commande2[0]), static_cast<QWidget *>(m_commande2[1]),
                        static_cast<QWidget *>(m_texte2)})
         w->hide();
+    m_texte2->setEnabled(false);
     montrerCalculatrice(false);
     m_etiquette3_0->clear();
     if (issue.coderetour != 2 && issue.coderetour != 9)

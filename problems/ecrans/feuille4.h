@@ -63,7 +63,10 @@ private:
     void fincalculs();
     bool evaluerLigne(int ligne);
     void refus();
-    bool inserer(QLineEdit *ligne, const QString &texte, bool strict);
+    double largeurRuban(const QString &texte) const;
+    void toucheClavier(QLineEdit *ligne, const QString &texte);
+    // The widest a tape line may be written, in design units.
+    static constexpr double largeurMaxRuban = 4150;
     bool toucheRuban(int ligne, QKeyEvent *k);
     void focusRuban(int ligne);
     void retourCalcul();

@@ -3,12 +3,13 @@
 #include "core/dossier.h"
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
+#include "core/menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "session/identification.h"
 #include "session/sequenceur.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
-#include "shell/ecrans/mdi1.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -71,8 +72,7 @@ Feuille1::Feuille1(QWidget *parent)
     fond(this, 0xFFFF80);
     setFont(policeDesign(arial, 9, true));
     construire();
-    if (MDI1 *m = MDI1::instance())
-        m->titre(QStringLiteral("QUENDRAL"));
+    navigation().titre(QStringLiteral("QUENDRAL"));
     regleMenus();
     s.bilaneleve = true;
     QTimer::singleShot(0, this, [this] { m_eleve[0]->setFocus(); });
@@ -107,7 +107,12 @@ void Feuille1::construire()
     for (int i = 0; i < 3; ++i) {
         auto *e = new QLineEdit(page);
         e->setObjectName(QStringLiteral("élève_%1").arg(i));
-        e->setMaxLength(longueurs[i]);
+        RegleSaisie regle;
+        regle.convertir = [i](QChar c, const QString &texte, int) {
+            return identification::filtrer(i, c, texte.isEmpty());
+        };
+        regle.longueurmax = longueurs[i];
+        filtrer(e, regle);
         e->setFont(policeEcran(arial, 9, true));
         placer(e, geometrie[i][0], geometrie[i][1], geometrie[i][2], geometrie[i][3]);
         e->installEventFilter(this);
@@ -166,7 +171,7 @@ void Feuille1::construire()
     placer(m_etiquette3_0, 120, 360, 3255, 600);
     m_texte1 = new QLineEdit(m_cadre1);
     m_texte1->setObjectName(QStringLiteral("Texte1"));
-    m_texte1->setMaxLength(3);
+    filtrer(m_texte1, saisie::chiffres(3));
     m_texte1->setFont(policeEcran(arial, 9, true));
     placer(m_texte1, 1500, 1080, 495, 360);
     m_texte1->installEventFilter(this);
@@ -202,20 +207,17 @@ void Feuille1::construire()
 
 void Feuille1::regleMenus()
 {
-    MDI1 *m = MDI1::instance();
-    if (!m)
-        return;
     const etatsession &s = session();
-    m->activerMenu(MDI1::Menu::quitte, true);
-    m->activerMenu(MDI1::Menu::redemarrer, true);
-    m->activerMenu(MDI1::Menu::quitterlogiciel, true);
-    m->activerMenu(MDI1::Menu::lecons, s.reglages.leconsaumenu);
-    m->activerMenu(MDI1::Menu::bilan, s.eleve.indexlecon != 0);
-    m->activerMenu(MDI1::Menu::couleur, false);
-    m->activerMenu(MDI1::Menu::gestionnaire, true);
-    m->activerMenu(MDI1::Menu::guide, true);
-    m->activerMenu(MDI1::Menu::aide, true);
-    m->activerMenu(MDI1::Menu::info, true);
+    declarermenus({{Menu::quitte, EtatMenu::actif},
+                   {Menu::redemarrer, EtatMenu::actif},
+                   {Menu::quitterlogiciel, EtatMenu::actif},
+                   {Menu::lecons, s.reglages.leconsaumenu ? EtatMenu::actif : EtatMenu::inactif},
+                   {Menu::bilan, s.eleve.indexlecon != 0 ? EtatMenu::actif : EtatMenu::inactif},
+                   {Menu::couleur, EtatMenu::inactif},
+                   {Menu::gestionnaire, EtatMenu::actif},
+                   {Menu::guide, EtatMenu::actif},
+                   {Menu::aide, EtatMenu::actif},
+                   {Menu::info, EtatMenu::actif}});
 }
 
 void Feuille1::masquerfiche()
@@ -279,7 +281,6 @@ void Feuille1::champFocus(int i)
 // The keys of a card field; true when the key is consumed.
 bool Feuille1::toucheChamp(int i, QKeyEvent *k)
 {
-    QLineEdit *champ = m_eleve[static_cast<size_t>(i)];
     m_etiquette4->hide();
     if (i == 2)
         m_commande1->setEnabled(true);
@@ -301,13 +302,7 @@ bool Feuille1::toucheChamp(int i, QKeyEvent *k)
     default:
         break;
     }
-    const QString t = k->text();
-    if (t.size() != 1 || t[0].unicode() < 32 || (k->modifiers() & Qt::ControlModifier))
-        return false; // Backspace, Tab, arrows and editing keys pass
-    const QChar c = identification::filtrer(i, t[0], champ->text().isEmpty());
-    if (!c.isNull() && (champ->hasSelectedText() || champ->text().size() < champ->maxLength()))
-        champ->insert(QString(c));
-    return true;
+    return false; // the box's filter takes what the key types
 }
 
 bool Feuille1::eventFilter(QObject *objet, QEvent *evenement)
@@ -348,9 +343,6 @@ bool Feuille1::eventFilter(QObject *objet, QEvent *evenement)
                 m_commande4[0]->click();
                 return true;
             }
-            const QString t = k->text();
-            if (t.size() == 1 && t[0].unicode() >= 32)
-                return !t[0].isDigit() || t[0].unicode() > '9';
         }
     }
     return QWidget::eventFilter(objet, evenement);
@@ -366,17 +358,23 @@ void Feuille1::identifier()
     }
     etatsession &s = session();
     effacersession();
-    if (MDI1 *m = MDI1::instance())
-        m->activerMenu(MDI1::Menu::bilan, false);
+    activermenu(Menu::bilan, false);
     s.eleve.prenom = m_eleve[1]->text().trimmed();
     s.eleve.nom = m_eleve[2]->text().trimmed();
     m_groupe = m_eleve[0]->text().trimmed();
     const QString groupe = dossierdugroupe(s.reglages.dossiereleves, m_groupe);
+    // No pupil file is ever looked for outside a group folder.
+    if (groupe.isEmpty()) {
+        afficheravis(identification::avischamp(0));
+        m_eleve[0]->setFocus();
+        return;
+    }
     if (!s.reglages.inscriptionrefusee && !creerdossiergroupe(groupe)) {
         m_eleve[0]->setFocus();
         return;
     }
     s.dossiergroupe = groupe;
+    nettoyerrestes(groupe);
     nomfiche();
     lirefiche(s.fichiercourant, false);
     if (s.coderetour == 0) {
@@ -497,11 +495,9 @@ void Feuille1::confier()
 void Feuille1::verrouillermenus()
 {
     session().aenregistrer = true;
-    if (MDI1 *m = MDI1::instance()) {
-        m->activerMenu(MDI1::Menu::gestionnaire, false);
-        m->activerMenu(MDI1::Menu::guide, false);
-        m->activerMenu(MDI1::Menu::lecons, false);
-    }
+    declarermenus({{Menu::gestionnaire, EtatMenu::inactif},
+                   {Menu::guide, EtatMenu::inactif},
+                   {Menu::lecons, EtatMenu::inactif}});
 }
 
 void Feuille1::mousePressEvent(QMouseEvent *e)

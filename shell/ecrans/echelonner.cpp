@@ -99,6 +99,11 @@ QFont policeEcran(const QString &famille, double points, bool gras)
     return policeDesign(famille, policeEchelle(points, facteur()), gras);
 }
 
+QFont policeMessage()
+{
+    return policeEcran(QStringLiteral("Arial"), 9, false);
+}
+
 QColor couleurBGR(qint32 bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);

@@ -36,6 +36,10 @@ QFont policeEcran(const QString &famille, double points, bool gras = false);
 // are measured in it).
 QFont policeDesign(const QString &famille, double points, bool gras = false);
 
+// The font of the message boxes: the system's message font of a 640 x 480 screen
+// (9 points), scaled like the screens.
+QFont policeMessage();
+
 // A colour written 0x00BBGGRR.
 QColor couleurBGR(qint32 bgr);
 

@@ -1,7 +1,6 @@
 #include "shell/ecrans/mdi1.h"
 
 #include "constructions/ecrans/feuille5.h"
-#include "core/demarrage.h"
 #include "core/echelle.h"
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
@@ -14,9 +13,11 @@
 #include "management/ecrans/resultat.h"
 #include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille1.h"
+#include "session/fin.h"
 #include "session/sequenceur.h"
 #include "shell/accesmenus.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/entreebouton.h"
 #include "shell/ecrans/ecranactivite.h"
 #include "shell/ecrans/motpasrep.h"
 #include "shell/ecrans/motpasse.h"
@@ -90,6 +91,8 @@ MDI1::MDI1()
 {
     principale = this;
     installerNavigation(this);
+    installerMenus(this);
+    installerEntreeBouton();
     setObjectName(QStringLiteral("MDI1"));
     initialiserdossier();
     const Facteurs f = facteursecran();
@@ -114,6 +117,7 @@ MDI1::~MDI1()
     if (principale == this) {
         principale = nullptr;
         installerNavigation(nullptr);
+        installerMenus(nullptr);
     }
 }
 
@@ -207,19 +211,37 @@ void MDI1::construireMenus()
 
 void MDI1::activerMenu(Menu m, bool actif)
 {
-    // An entry whose screen is not part of this program stays disabled.
-    if (m == Menu::bilan)
-        actif = actif && disponible(ecran::bilan);
-    else if (m == Menu::lecons)
-        actif = actif && disponible(ecran::choixlecons);
-    else if (m == Menu::guide)
-        actif = actif && disponible(ecran::guide);
-    m_menus.value(m)->setEnabled(actif);
+    appliquer({{m, actif ? EtatMenu::actif : EtatMenu::inactif}});
 }
 
 bool MDI1::menuActif(Menu m) const
 {
-    return m_menus.value(m)->isEnabled();
+    return etat(m) == EtatMenu::actif;
+}
+
+void MDI1::appliquer(const DeclarationMenus &declaration)
+{
+    for (const auto &[m, e] : declaration) {
+        QAction *a = m_menus.value(m);
+        bool actif = e == EtatMenu::actif;
+        // An entry whose screen is not part of this program stays disabled.
+        if (m == Menu::bilan)
+            actif = actif && disponible(ecran::bilan);
+        else if (m == Menu::lecons)
+            actif = actif && disponible(ecran::choixlecons);
+        else if (m == Menu::guide)
+            actif = actif && disponible(ecran::guide);
+        a->setVisible(e != EtatMenu::cache);
+        a->setEnabled(actif);
+    }
+}
+
+EtatMenu MDI1::etat(Menu m) const
+{
+    const QAction *a = m_menus.value(m);
+    if (!a->isVisible())
+        return EtatMenu::cache;
+    return a->isEnabled() ? EtatMenu::actif : EtatMenu::inactif;
 }
 
 QWidget *MDI1::ecran(int numero) const
@@ -229,6 +251,10 @@ QWidget *MDI1::ecran(int numero) const
 
 void MDI1::ouvrir(int numero)
 {
+    // A pupil's activity takes the screen: a password prompt left open over the
+    // identification card has nothing left to guard.
+    if (numero == ecran::problemes || numero == ecran::enquetes || numero == ecran::constructions)
+        fermerInvite();
     QWidget *w = creerEcran(numero);
     if (!w) {
         // An activity this program does not offer yet counts as one that cannot go
@@ -411,8 +437,12 @@ void MDI1::ouvrirInvite()
     // Over the identification card, whose page is centred across the inner area.
     m_invite->move(m_invite->x() + std::max(0, (m_zone->width() - pixels(9600)) / 2), m_invite->y());
     connect(m_invite.data(), &motpasrep::repondu, this, [this](const QString &saisi, bool ok) {
-        accesmenus::verifiermotdepasse(saisi, ok);
         fermerInvite();
+        // A pupil identified while the prompt stood open: a menu now would put the
+        // pupil back at the first lesson of the programme.
+        if (session().aenregistrer)
+            return;
+        accesmenus::verifiermotdepasse(saisi, ok);
         ouvrirmenu();
     });
     m_invite->show();

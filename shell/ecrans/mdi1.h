@@ -2,8 +2,9 @@
 // The program's one top-level window: the menu bar, and one main screen at a time
 // filling its inner area, with the small child windows (password prompt, results
 // report) above it. It is also the navigation through which the logic opens and
-// closes screens.
+// closes screens, and the menus that screens declare (core/menus.h).
 
+#include "core/menus.h"
 #include "core/navigation.h"
 
 #include <QHash>
@@ -15,14 +16,11 @@ class QLabel;
 class QMenu;
 class motpasrep;
 
-class MDI1 final : public QMainWindow, public Navigation {
+class MDI1 final : public QMainWindow, public Navigation, public Menus {
     Q_OBJECT
 public:
-    // The menu entries that screens enable and disable.
-    enum class Menu {
-        quitte, redemarrer, quitterlogiciel, lecons, bilan, couleur, gestionnaire, info,
-        editeur, guide, aide
-    };
+    // The menu entries, as the screens declare them (core/menus.h).
+    using Menu = ::Menu;
 
     MDI1();
     ~MDI1() override;
@@ -31,6 +29,10 @@ public:
 
     void activerMenu(Menu m, bool actif);
     bool menuActif(Menu m) const;
+
+    // Menus.
+    void appliquer(const DeclarationMenus &declaration) override;
+    EtatMenu etat(Menu m) const override;
 
     // Navigation.
     void ouvrir(int numero) override;

@@ -1,5 +1,7 @@
 #include "shell/ecrans/messageriequt.h"
 
+#include "shell/ecrans/echelonner.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +40,9 @@ int MessagerieQt::afficher(const Boite &boite)
 {
     QMessageBox box(iconeQt(boite.icone), boite.titre, boite.texte, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // Scaled with the screens: at 1920 x 1080 the pupil's mark must not be the
+    // smallest text on the screen.
+    box.setFont(policeMessage());
     for (const Correspondance &c : correspondances) {
         if (!(boite.boutons & c.bouton))
             continue;

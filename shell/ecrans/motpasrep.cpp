@@ -1,6 +1,7 @@
 #include "shell/ecrans/motpasrep.h"
 
 #include "shell/accesmenus.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 
 #include <QKeyEvent>
@@ -33,7 +34,12 @@ motpasrep::motpasrep(QWidget *parent)
     m_texte1->setObjectName(QStringLiteral("Texte1"));
     m_texte1->setFont(policeEcran(QStringLiteral("Arial"), 12, true));
     m_texte1->setEchoMode(QLineEdit::Password);
-    m_texte1->setMaxLength(12);
+    // One "*" for each character typed, whatever the style's own mask.
+    m_texte1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    RegleSaisie regle;
+    regle.convertir = [](QChar c, const QString &, int) { return accesmenus::filtrermotdepasse(c); };
+    regle.longueurmax = 12;
+    filtrer(m_texte1, regle);
     placer(m_texte1, 2160, 960, 2415, 420);
     m_texte1->installEventFilter(this);
 
@@ -63,13 +69,6 @@ bool motpasrep::eventFilter(QObject *objet, QEvent *evenement)
         auto *k = static_cast<QKeyEvent *>(evenement);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             m_ok->click();
-            return true;
-        }
-        const QString t = k->text();
-        if (t.size() == 1 && t[0].unicode() >= 32 && !(k->modifiers() & Qt::ControlModifier)) {
-            const QChar c = accesmenus::filtrermotdepasse(t[0]);
-            if (!c.isNull() && m_texte1->text().size() < m_texte1->maxLength())
-                m_texte1->insert(QString(c));
             return true;
         }
     }

@@ -159,6 +159,12 @@ private slots:
     void ecritureAnnulee();
     void ecritureReessayee();
     void disquetteCreeLeDossierDuGroupe();
+    void jamaisAuTraversDUnLien();
+    void nomdefiche_data();
+    void nomdefiche();
+    void restesDEcritureNettoyes();
+    void sautDeLigneDansUnNom_data();
+    void sautDeLigneDansUnNom();
     void nouvellefiche_data();
     void nouvellefiche();
     void ecritureInterrompue();
@@ -500,6 +506,111 @@ void TestFichierEleve::disquetteCreeLeDossierDuGroupe()
     lirefiche(QStringLiteral("B:\\QUEND12\\ANNMBMAR.XYZ"), false);
     QCOMPARE(session().coderetour, 0);
     QVERIFY(QFile::exists(d.fichier(QStringLiteral("B:/RACINE.XYZ"))));
+}
+
+void TestFichierEleve::jamaisAuTraversDUnLien()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are made by the tests on Unix only");
+#endif
+    // In a pupils' folder that every account can write, a link planted under a
+    // pupil's file name must not make the program overwrite the link's target.
+    DossierTemporaire d;
+    MessagerieTest m;
+    m.repondre({BoutonAnnuler});
+    d.ecrire(QStringLiteral("cible"), "ne pas toucher");
+    QVERIFY(QFile::link(d.fichier(QStringLiteral("cible")), d.fichier(QStringLiteral("ELIC2STP.FKN"))));
+    session().eleve = enregistrement(1);
+    ecrirefiche(d.fichier(QStringLiteral("ELIC2STP.FKN")));
+    QCOMPARE(session().coderetour, 1);
+    QCOMPARE(m.boites().size(), 1);
+    QCOMPARE(m.boites().first().texte, QStringLiteral("Impossible d'écrire sur le disque."));
+    QCOMPARE(d.lire(QStringLiteral("cible")), QByteArray("ne pas toucher"));
+    QVERIFY(QFileInfo(d.fichier(QStringLiteral("ELIC2STP.FKN"))).isSymLink());
+}
+
+void TestFichierEleve::nomdefiche_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("fiche");
+    QTest::newRow("made") << ::nomfichier(QStringLiteral("ÉLISE"), QStringLiteral("DUPONT")) << true;
+    QTest::newRow("short names") << ::nomfichier(QStringLiteral("A"), QStringLiteral("B")) << true;
+    QTest::newRow("lower case") << QStringLiteral("elic2stp.fkn") << true;
+    QTest::newRow("leftover of a write") << QStringLiteral("ELIC2STP.FKN.Ab12Cd") << false;
+    QTest::newRow("settings") << QStringLiteral("defaut1") << false;
+    QTest::newRow("nine before the point") << QStringLiteral("ELIC2STPX.FKN") << false;
+    QTest::newRow("digit last") << QStringLiteral("ELIC2STP.FK1") << false;
+    QTest::newRow("no point") << QStringLiteral("ELIC2STPFKN") << false;
+    QTest::newRow("accent") << QStringLiteral("ÉLIC2STP.FKN") << false;
+}
+
+void TestFichierEleve::nomdefiche()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, fiche);
+    QCOMPARE(::nomdefiche(nom), fiche);
+}
+
+void TestFichierEleve::restesDEcritureNettoyes()
+{
+    DossierTemporaire d;
+    const QDateTime vieux = QDateTime::currentDateTime().addSecs(-3600);
+    const auto creer = [&d](const QString &nom, const QDateTime &quand) {
+        d.ecrire(nom, "x");
+        QFile f(d.fichier(nom));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (quand.isValid())
+            QVERIFY(f.setFileTime(quand, QFileDevice::FileModificationTime));
+    };
+    creer(QStringLiteral("ELIC2STP.FKN"), vieux);
+    creer(QStringLiteral("ELIC2STP.FKN.Ab12Cd"), vieux);
+    creer(QStringLiteral("ANNMBMAR.XYZ.q9W8e7"), vieux);
+    creer(QStringLiteral("LUCROY.ABC.X1y2Z3"), QDateTime()); // a write in progress elsewhere
+    creer(QStringLiteral("NOTES.TXT"), vieux);
+    creer(QStringLiteral("ELIC2STP.FKN.AB12"), vieux);
+#ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(d.fichier(QStringLiteral("ELIC2STP.FKN")), d.fichier(QStringLiteral("ELIC2STP.FKN.LIEN00"))));
+#endif
+    QCOMPARE(nettoyerrestes(d.chemin()), 2);
+    QStringList restent = QDir(d.chemin()).entryList(QDir::Files | QDir::System);
+    restent.sort();
+    QStringList attendus{QStringLiteral("ELIC2STP.FKN"), QStringLiteral("ELIC2STP.FKN.AB12"),
+                         QStringLiteral("LUCROY.ABC.X1y2Z3"), QStringLiteral("NOTES.TXT")};
+#ifdef Q_OS_UNIX
+    attendus << QStringLiteral("ELIC2STP.FKN.LIEN00");
+#endif
+    attendus.sort();
+    QCOMPARE(restent, attendus);
+}
+
+void TestFichierEleve::sautDeLigneDansUnNom_data()
+{
+    QTest::addColumn<QString>("prenom");
+    QTest::newRow("CR LF") << QStringLiteral("ELI\r\nSE");
+    QTest::newRow("LF") << QStringLiteral("ELI\nSE");
+    QTest::newRow("CR") << QStringLiteral("ELI\rSE");
+    QTest::newRow("tab and delete") << QStringLiteral("ELI\tS\u007FE");
+}
+
+void TestFichierEleve::sautDeLigneDansUnNom()
+{
+    // However a line break got into a name, the file stays readable, every field in
+    // its place.
+    QFETCH(QString, prenom);
+    DossierTemporaire d;
+    MessagerieTest m;
+    fichiereleve e = enregistrement(1);
+    e.prenom = prenom;
+    session().eleve = e;
+    ecrirefiche(d.fichier(QStringLiteral("ELIC2STP.FKN")));
+    QCOMPARE(session().coderetour, 0);
+    session().eleve = fichiereleve{};
+    lirefiche(d.fichier(QStringLiteral("ELIC2STP.FKN")), false);
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().eleve.prenom, QStringLiteral("ELISE"));
+    QCOMPARE(session().eleve.nom, e.nom);
+    QCOMPARE(session().eleve.listelecons, e.listelecons);
+    QCOMPARE(session().eleve.etatsitems, e.etatsitems);
 }
 
 void TestFichierEleve::nouvellefiche_data()

@@ -41,6 +41,7 @@ class TestParametres : public QObject {
 private slots:
     void reglagesOctetPourOctet_data();
     void reglagesOctetPourOctet();
+    void sautDeLigneDansLeDossier();
     void reglagesIllisibles_data();
     void reglagesIllisibles();
     void premierDemarrageEtCopieDeSecours();
@@ -83,6 +84,21 @@ void TestParametres::reglagesOctetPourOctet()
     lirereglages(d.fichier(QStringLiteral("defaut")));
     QCOMPARE(session().coderetour, 0);
     comparer(session().reglages, r);
+}
+
+void TestParametres::sautDeLigneDansLeDossier()
+{
+    // A folder that came with a line break: both settings files stay readable.
+    DossierTemporaire d;
+    session().reglages = reglages(QStringLiteral("C:\\EL\r\nEVES\\"), true, false, QStringLiteral("01"), true, 2);
+    ecrirereglages(d.fichier(QStringLiteral("defaut")));
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(d.lire(QStringLiteral("defaut")), QByteArray("C:\\ELEVES\\\r-1 \r 0 \r01\r-1 \r 2 \r\n") + ligne2);
+    session().reglages = Reglages{};
+    lirereglages(d.fichier(QStringLiteral("defaut")));
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().reglages.dossiereleves, QStringLiteral("C:\\ELEVES\\"));
+    QCOMPARE(session().reglages.ponderation, 2);
 }
 
 void TestParametres::reglagesIllisibles_data()

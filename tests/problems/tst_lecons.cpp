@@ -89,6 +89,7 @@ private slots:
     void ecritureCreeLeCatalogue();
     void ecritureImpossible();
     void ecritureImpossibleGardeLAncienFichier();
+    void catalogueAbsentSurDisquePlein();
 
     void lireCatalogue_data();
     void lireCatalogue();
@@ -405,6 +406,37 @@ void TestLecons::ecritureImpossible()
     QCOMPARE(d.lire(QStringLiteral("lecon.lst")), attendu);
     QCOMPARE(nbenonces(3), 0);
     QVERIFY(QFileInfo(d.fichier(QStringLiteral("LECON3.QLV"))).isDir());
+}
+
+// lecon.lst missing and the disk full: the failure is told and no empty or cut
+// catalogue is left behind.
+void TestLecons::catalogueAbsentSurDisquePlein()
+{
+#ifdef QUENDRAL_LIMITE_TAILLE
+    DossierTemporaire d;
+    etatsession &s = session();
+    s.cataloguelecons = QByteArray(3000, ' ');
+    s.leconcourante = 5;
+    MessagerieTest m;
+    {
+        LimiteTailleFichier limite(100);
+        QVERIFY(limite.active());
+        ecrireentree(1, QStringLiteral("CE1"), 2);
+    }
+    QCOMPARE(s.coderetour, 1);
+    QCOMPARE(m.boites().size(), 1);
+    QCOMPARE(m.boites().first().texte, QStringLiteral("Impossible d'enregistrer le fichier\r\n« ")
+                                           + QDir::toNativeSeparators(d.fichier(QStringLiteral("lecon.lst")))
+                                           + QStringLiteral(" »."));
+    QVERIFY(!QFile::exists(d.fichier(QStringLiteral("lecon.lst"))));
+    QCOMPARE(QDir(d.chemin()).entryList(QDir::Files), QStringList{});
+    // The same with room: made whole.
+    ecrireentree(1, QStringLiteral("CE1"), 2);
+    QCOMPARE(s.coderetour, 0);
+    QCOMPARE(d.lire(QStringLiteral("lecon.lst")).size(), 3000);
+#else
+    QSKIP("no way to fill the disk here");
+#endif
 }
 
 // A save that fails half-way (the disk refuses more bytes) leaves the previous

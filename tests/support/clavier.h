@@ -1,6 +1,7 @@
 #pragma once
-// Typing text into a screen as the keyboard would, accented letters included
-// (QTest::keyClicks only knows ASCII). Header only: screen tests alone use it.
+// Typing text into a screen as the keyboard would, accented letters, Delete and
+// Backspace included (QTest::keyClicks only knows ASCII). Header only: screen tests
+// alone use it.
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -11,6 +12,16 @@
 inline void taper(QWidget *w, const QString &texte)
 {
     for (const QChar c : texte) {
+        if (c.unicode() == 0x7F || c.unicode() == 0x08) {
+            // Delete and Backspace carry their control character as text, as the
+            // keyboard gives them (QTest::keyClick refuses control characters).
+            const Qt::Key k = c.unicode() == 0x7F ? Qt::Key_Delete : Qt::Key_Backspace;
+            QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &appui);
+            QKeyEvent relache(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &relache);
+            continue;
+        }
         if (c.unicode() < 128) {
             QTest::keyClick(w, c.toLatin1());
             continue;

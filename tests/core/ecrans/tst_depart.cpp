@@ -1,6 +1,7 @@
 #include "core/ecrans/depart.h"
 #include "core/etatsession.h"
 #include "core/navigation.h"
+#include "core/parametres.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/dossiertemporaire.h"
@@ -21,6 +22,7 @@ private slots:
     void reglagesLusOuvrentLIdentification();
     void secondeCopieRemetLaPremiere();
     void disquetteALaRacine();
+    void fichierDAccesSansCasse();
 
 private:
     void donnees();
@@ -127,7 +129,30 @@ void TestDepart::disquetteALaRacine()
     ecran.reglerAttente(0);
     ecran.show();
     QTRY_VERIFY(MDI1::instance());
+#ifdef Q_OS_WIN
     QCOMPARE(session().reglages.dossiereleves, QStringLiteral("B:\\"));
+#else
+    // No drive letters here: "B:" is a folder's name like any other.
+    QCOMPARE(session().reglages.dossiereleves, QStringLiteral("B:\\CLASSE\\"));
+#endif
+}
+
+void TestDepart::fichierDAccesSansCasse()
+{
+    // An access file named in capitals, as a copy from a diskette may leave it.
+    donnees();
+    m_dossier->ecrire(QStringLiteral("defaut"), "C:\\ELEVES\r-1 \r 0 \r01\r-1 \r 2 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    session().cheminacces = m_dossier->fichier(QStringLiteral("MOTPASSE"));
+    ecrireacces("000020000000000", QStringLiteral("PROF"), QStringLiteral("CHEF"));
+    QCOMPARE(session().coderetour, 0);
+    session().acces = {};
+    depart ecran;
+    ecran.reglerAttente(0);
+    ecran.show();
+    QTRY_VERIFY(MDI1::instance());
+    QCOMPARE(session().cheminacces, session().dossierdonnees + QStringLiteral("MOTPASSE"));
+    QCOMPARE(session().acces.niveauxmenus, QByteArray("000020000000000"));
+    QCOMPARE(session().acces.motpassegestionnaire, QStringLiteral("CHEF"));
 }
 
 QTEST_MAIN(TestDepart)

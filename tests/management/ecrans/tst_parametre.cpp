@@ -2,6 +2,7 @@
 #include "core/parametres.h"
 #include "management/ecrans/parametre.h"
 
+#include "support/arrivees.h"
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
@@ -21,9 +22,13 @@ private slots:
     void enregistrerSansChangerLeDossier();
     void changerLeDossierEtRepondreNon();
     void dossierImpossible();
+    void dossierSansSautDeLigne_data();
+    void dossierSansSautDeLigne();
     void aucuneActivite();
     void cocheToutes();
     void premiereFoisAnnulerRemetLesDefauts();
+    void enregistrementImpossible_data();
+    void enregistrementImpossible();
 
 private:
     void ouvrir(int mode);
@@ -102,6 +107,27 @@ void TestParametre::changerLeDossierEtRepondreNon()
     QVERIFY(QDir(m_dossier->chemin() + QStringLiteral("AUTRE/CLASSE")).exists());
 }
 
+void TestParametre::dossierSansSautDeLigne_data()
+{
+    QTest::addColumn<QString>("voie");
+    for (const char *voie : {"coller", "deposer", "composer", "altgr"})
+        QTest::newRow(voie) << voie;
+}
+
+void TestParametre::dossierSansSautDeLigne()
+{
+    QFETCH(QString, voie);
+    ouvrir(0);
+    auto *texte = c<QLineEdit>(QStringLiteral("Texte1"));
+    texte->clear();
+    texte->setFocus();
+    arriver(texte, voie, m_dossier->chemin() + QStringLiteral("AU\r\nTRE\tX\u4E2D"));
+    QCOMPARE(texte->text(), m_dossier->chemin() + QStringLiteral("AUTREX"));
+    m_messages->repondre({BoutonOui});
+    c<QPushButton>(QStringLiteral("Commande1_0"))->click();
+    QCOMPARE(session().reglages.dossiereleves, m_dossier->chemin() + QStringLiteral("AUTREX/"));
+}
+
 void TestParametre::dossierImpossible()
 {
     ouvrir(-99);
@@ -156,6 +182,34 @@ void TestParametre::premiereFoisAnnulerRemetLesDefauts()
     QVERIFY(m_messages->boites().isEmpty());
     QVERIFY(QDir(m_dossier->chemin() + QStringLiteral("ELEVES")).exists());
     QCOMPARE(m_dossier->lire(QStringLiteral("defaut")), m_dossier->lire(QStringLiteral("defaut1")));
+}
+
+void TestParametre::enregistrementImpossible_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("bloque");
+    QTest::newRow("first run, defaut") << -99 << "defaut";
+    QTest::newRow("first run, defaut1") << -99 << "defaut1";
+    QTest::newRow("later, defaut") << 0 << "defaut";
+}
+
+void TestParametre::enregistrementImpossible()
+{
+    // A settings file that cannot be replaced (here a folder of that name; a
+    // read-only data folder does the same): the teacher is told, the screen stays.
+    QFETCH(int, mode);
+    QFETCH(QString, bloque);
+    QVERIFY(QDir(m_dossier->chemin()).mkdir(bloque));
+    ouvrir(mode);
+    c<QPushButton>(QStringLiteral("Commande1_0"))->click();
+    QCOMPARE(m_messages->boites().size(), 1);
+    QVERIFY(m_messages->dernierTexte().startsWith(
+        QStringLiteral("Les paramètres n'ont pas pu être enregistrés dans le fichier\r\n")
+        + QDir::toNativeSeparators(m_dossier->fichier(bloque)) + QStringLiteral("\r\n\r\n")));
+    QVERIFY(!m_messages->dernierTexte().endsWith(QStringLiteral("\r\n"))); // the reason follows
+    QCOMPARE(m_messages->boites()[0].icone, Icone::Exclamation);
+    QVERIFY(m_navigation->journal.isEmpty());
+    QVERIFY(m_ecran->isVisible());
 }
 
 QTEST_MAIN(TestParametre)

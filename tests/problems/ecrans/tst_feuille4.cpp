@@ -4,9 +4,11 @@
 #include "problems/activiteecrite.h"
 #include "problems/ecrans/feuille4.h"
 #include "problems/lecons.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/mdi1.h"
 
+#include "support/arrivees.h"
 #include "support/clavier.h"
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QApplication>
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -94,6 +97,7 @@ private slots:
     void uniteCompletee();
     void leconParfaite();
     void echecsSuccessifs();
+    void touchesPendantLEcriture();
     void estimationFausse_data();
     void estimationFausse();
     void estimationJuste();
@@ -104,6 +108,9 @@ private slots:
     void defilement();
     void flecheHaut();
     void largeurLimitee();
+    void rubanAutresArrivees_data();
+    void rubanAutresArrivees();
+    void effacementsSansInsertion();
     void annulerGardeLeRuban();
     void retourAuRubanApresUnite();
     void reprise();
@@ -248,7 +255,7 @@ void TestFeuille4::ouvertureNouvelleLecon()
                  + "C) 40 BILLES" + nl + "D) 80 BILLES" + nl);
     QCOMPARE(instruction(), QStringLiteral("Écris une des lettres (A,B,C ou D).  "));
     QVERIFY(visible(QStringLiteral("Texte2")));
-    QCOMPARE(reponse()->maxLength(), 1);
+    QCOMPARE(limiteChamp(reponse()), 1);
     QVERIFY(reponse()->hasFocus());
     QVERIFY(!visible(QStringLiteral("Image1")));
     QVERIFY(!visible(QStringLiteral("Commande1_0")));
@@ -290,6 +297,9 @@ void TestFeuille4::reponsesFinales_data()
                             << "Termine la réponse par « METRES ».";
     QTest::newRow("25 POUR CENT") << "25 %" << "25 POUR CENT" << "25 POUR CENT" << "juste" << "";
     QTest::newRow("7 BILLES") << "7" << "7 BILLES" << "7 BILLES" << "juste" << "";
+    // Delete at the end of the box deletes nothing and inserts nothing.
+    QTest::newRow("1 suppr 4 BILLES") << "14 BILLES" << QStringLiteral("1") + QChar(0x7F) + QStringLiteral("4 BILLES") << "14 BILLES" << "juste"
+                                      << "";
     QTest::newRow("3,3333") << "3,333" << "3,3333" << "3,3333" << "juste" << "";
     QTest::newRow("1 000 000") << "1000000 ARBRES" << "1 000 001 ARBRES" << "1 000 001 ARBRES" << "faux"
                                << "La réponse n'est pas « 1 000 001 ».";
@@ -312,7 +322,7 @@ void TestFeuille4::reponsesFinales()
     finDesCalculs();
     QVERIFY(visible(QStringLiteral("Forme3_0")));
     QCOMPARE(c<QLabel>(QStringLiteral("Etiquette5"))->text(), QStringLiteral(" Écris la réponse finale. "));
-    QCOMPARE(reponse()->maxLength(), 28);
+    QCOMPARE(limiteChamp(reponse()), 28);
     QVERIFY(reponse()->hasFocus());
     QVERIFY(!c<QPushButton>(QStringLiteral("Commande1_3"))->isEnabled());
     taper(reponse(), tapee);
@@ -459,7 +469,46 @@ void TestFeuille4::echecsSuccessifs()
     QVERIFY(texteAffiche().startsWith(QStringLiteral("Léa a 5 billes")));
     QCOMPARE(valeur(), QStringLiteral(" Ce problème vaut 3 cercles. "));
     QVERIFY(visible(QStringLiteral("Texte2")));
-    QCOMPARE(reponse()->maxLength(), 1);
+    QCOMPARE(limiteChamp(reponse()), 1);
+}
+
+void TestFeuille4::touchesPendantLEcriture()
+{
+    // A wrong answer to the help problem: the problem is written again slowly. Enter
+    // and letters pressed meanwhile act on nothing hidden or inactive.
+    ouvrir();
+    const fichiereleve &e = session().eleve;
+    taper(reponse(), QStringLiteral("B"));
+    finDesCalculs();
+    repondre(QStringLiteral("12 BILLES"));
+    continuer();
+    finDesCalculs();
+    int frappes = 0;
+    m_horloge->pendant = [&](double) {
+        for (QWidget *w : {QApplication::focusWidget(), static_cast<QWidget *>(reponse())}) {
+            if (!w)
+                continue;
+            QTest::keyClick(w, Qt::Key_Return);
+            QTest::keyClicks(w, "ab");
+        }
+        ++frappes;
+    };
+    repondre(QStringLiteral("5 BILLES"));
+    QCOMPARE(instruction(), QStringLiteral("Je vais t'aider."));
+    attendrePresentation();
+    m_horloge->pendant = nullptr;
+    QVERIFY(frappes > 0);
+    QCOMPARE(e.pointsecrits, 122);
+    QCOMPARE(e.etatsitems[6], 3);
+    QCOMPARE(m_messages->boites().size(), 0);
+    QCOMPARE(instruction(), QStringLiteral("Résous le problème."));
+    QVERIFY(!visible(QStringLiteral("Commande3")));
+    QVERIFY(!visible(QStringLiteral("Texte2")));
+    QVERIFY(visible(QStringLiteral("Image1")));
+    // Nothing typed during the writing went into the hidden box or the tape.
+    QCOMPARE(reponse()->text(), QStringLiteral("5 BILLES"));
+    QCOMPARE(ligne(0)->text(), QString());
+    QVERIFY(ligne(0)->hasFocus());
 }
 
 void TestFeuille4::estimationFausse_data()
@@ -644,6 +693,52 @@ void TestFeuille4::largeurLimitee()
     // Backspace is always accepted.
     QTest::keyClick(ligne(0), Qt::Key_Backspace);
     QCOMPARE(ligne(0)->text().size(), t.size() - 1);
+}
+
+void TestFeuille4::rubanAutresArrivees_data()
+{
+    QTest::addColumn<QString>("voie");
+    QTest::addColumn<QString>("arrivee");
+    QTest::addColumn<QString>("ligne");
+    for (const char *voie : {"coller", "deposer", "composer", "altgr"}) {
+        QTest::addRow("converted %s", voie) << voie << QStringLiteral("2.5*4/2") << QStringLiteral("2,5x4÷2");
+        QTest::addRow("refused %s", voie) << voie << QStringLiteral("7 ab=\n+ 2") << QStringLiteral("7 + 2");
+    }
+}
+
+void TestFeuille4::rubanAutresArrivees()
+{
+    QFETCH(QString, voie);
+    QFETCH(QString, arrivee);
+    QFETCH(QString, ligne);
+    session().eleve.etatsitems[6] = 4;
+    ouvrir();
+    arriver(this->ligne(0), voie, arrivee);
+    QCOMPARE(this->ligne(0)->text(), ligne);
+    // Past the width of the line, whatever the way.
+    this->ligne(0)->clear();
+    arriver(this->ligne(0), voie, QString(200, QLatin1Char('8')));
+    const QString t = this->ligne(0)->text();
+    QVERIFY(t.size() > 20);
+    QVERIFY(twips(QFontMetricsF(this->ligne(0)->font()).horizontalAdvance(t)) <= 4150);
+}
+
+void TestFeuille4::effacementsSansInsertion()
+{
+    session().eleve.etatsitems[6] = 4;
+    ouvrir();
+    taper(ligne(0), QStringLiteral("125"));
+    QTest::keyClick(ligne(0), Qt::Key_Home);
+    QTest::keyClick(ligne(0), Qt::Key_Delete);
+    QCOMPARE(ligne(0)->text(), QStringLiteral("25"));
+    QTest::keyClick(ligne(0), Qt::Key_End);
+    QTest::keyClick(ligne(0), Qt::Key_Backspace);
+    QCOMPARE(ligne(0)->text(), QStringLiteral("2"));
+    finDesCalculs();
+    taper(reponse(), QStringLiteral("14 BILLES"));
+    QTest::keyClick(reponse(), Qt::Key_Home);
+    QTest::keyClick(reponse(), Qt::Key_Delete);
+    QCOMPARE(reponse()->text(), QStringLiteral("4 BILLES"));
 }
 
 void TestFeuille4::annulerGardeLeRuban()

@@ -6,6 +6,7 @@
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
+#include "support/arrivees.h"
 #include "support/clavier.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ private slots:
     void cleanup();
     void filtreDesNoms_data();
     void filtreDesNoms();
+    void filtreDesAutresArrivees_data();
+    void filtreDesAutresArrivees();
     void champsTropCourts();
     void entreeDeChampEnChamp();
     void inscriptionRefusee();
@@ -112,6 +115,36 @@ void TestFeuille1::filtreDesNoms()
     QFETCH(QString, garde);
     champ(i)->setFocus();
     taper(champ(i), tape);
+    QCOMPARE(champ(i)->text(), garde);
+}
+
+void TestFeuille1::filtreDesAutresArrivees_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<QString>("voie");
+    QTest::addColumn<QString>("arrivee");
+    QTest::addColumn<QString>("garde");
+    for (const char *voie : {"coller", "deposer", "composer", "altgr"}) {
+        QTest::addRow("groupe #@ %s", voie) << 0 << voie << QStringLiteral("#@") << QString();
+        QTest::addRow("groupe ab %s", voie) << 0 << voie << QStringLiteral("ab") << QString();
+        QTest::addRow("groupe 1a2b3 %s", voie) << 0 << voie << QStringLiteral("1a2b3") << QStringLiteral("12");
+        QTest::addRow("prénom saut de ligne %s", voie)
+            << 1 << voie << QStringLiteral("eli\r\nse") << QStringLiteral("ELISE");
+        QTest::addRow("nom blanc en tête %s", voie) << 2 << voie << QStringLiteral("  d'arc") << QStringLiteral("D'ARC");
+        QTest::addRow("nom trop long %s", voie) << 2 << voie << QString(30, QLatin1Char('y'))
+                                               << QString(24, QLatin1Char('Y'));
+    }
+    QTest::newRow("touche morte é") << 1 << "composer" << QStringLiteral("é") << QStringLiteral("É");
+}
+
+void TestFeuille1::filtreDesAutresArrivees()
+{
+    QFETCH(int, i);
+    QFETCH(QString, voie);
+    QFETCH(QString, arrivee);
+    QFETCH(QString, garde);
+    champ(i)->setFocus();
+    arriver(champ(i), voie, arrivee);
     QCOMPARE(champ(i)->text(), garde);
 }
 

@@ -26,6 +26,8 @@ private slots:
     void couleurSurLIdentification();
     void parametresProtegesParMotDePasse();
     void parametresSansMotDePasse();
+    void inviteOublieePendantQuUnEleveTravaille();
+    void entreePresseLeBoutonQuiALeFocus();
     void redemarrerEcritLaFiche();
     void fermerLaFenetreTermine();
     void activiteSansEcranPassee();
@@ -166,6 +168,55 @@ void TestMDI1::parametresProtegesParMotDePasse()
     // The manager's level stays: no prompt the second time.
     action(QStringLiteral("gestion_5"))->trigger();
     QTRY_VERIFY(m_fenetre->ecran(ecran::parametres));
+}
+
+void TestMDI1::inviteOublieePendantQuUnEleveTravaille()
+{
+    // The prompt is left open; a pupil identifies beneath it and starts working;
+    // then the password is typed.
+    session().acces.niveauxmenus = QByteArray("000020000000000");
+    session().acces.motpassegestionnaire = QStringLiteral("CHEF");
+    action(QStringLiteral("gestion_5"))->trigger();
+    auto *invite = m_fenetre->findChild<motpasrep *>();
+    QVERIFY(invite && invite->isVisible());
+    auto *texte = invite->findChild<QLineEdit *>(QStringLiteral("Texte1"));
+    eleveEnCours();
+    session().eleve.indexlecon = 3;
+    taper(texte, QStringLiteral("chef"));
+    QTest::keyClick(texte, Qt::Key_Return);
+    QCOMPARE(session().eleve.indexlecon, 3);
+    QVERIFY(!m_fenetre->ecran(ecran::parametres));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_fenetre->findChild<motpasrep *>());
+    // Written when the pupil leaves: still at lesson 3.
+    action(QStringLiteral("quitter_0"))->trigger();
+    QTRY_VERIFY(!m_dossier->lire(QStringLiteral("LUCROY.FKN")).isEmpty());
+    fichiereleve lu;
+    session().eleve = lu;
+    lirefiche(m_dossier->fichier(QStringLiteral("LUCROY.FKN")), false);
+    QCOMPARE(session().eleve.indexlecon, 3);
+}
+
+void TestMDI1::entreePresseLeBoutonQuiALeFocus()
+{
+    QWidget *fiche = m_fenetre->ecran(ecran::identification);
+    auto *groupe = fiche->findChild<QLineEdit *>(QStringLiteral("élève_0"));
+    auto *ok = fiche->findChild<QPushButton *>(QStringLiteral("Commande1"));
+    auto *corriger = fiche->findChild<QPushButton *>(QStringLiteral("Commande2"));
+    QTRY_VERIFY(groupe->hasFocus());
+    taper(groupe, QStringLiteral("3"));
+    QTest::keyClick(groupe, Qt::Key_Return);
+    taper(QApplication::focusWidget(), QStringLiteral("luc"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    taper(QApplication::focusWidget(), QStringLiteral("roy"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(ok->isEnabled());
+    // "&Corriger" is not the default button: Enter on it still presses it.
+    corriger->setFocus();
+    QVERIFY(!corriger->isDefault());
+    QTest::keyClick(corriger, Qt::Key_Return);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(groupe->hasFocus());
 }
 
 void TestMDI1::parametresSansMotDePasse()
