@@ -7,6 +7,7 @@
 #include "investigations/ecrans/peintremetafichier.h"
 #include "investigations/situation.h"
 #include "session/sequenceur.h"
+#include "shell/ecrans/cercle.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/mdi1.h"
 
@@ -21,41 +22,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-// One of the ten circles of the score bar: dotted and empty as designed, solid
-// and yellow once earned.
-class CercleEnquete final : public QWidget {
-public:
-    explicit CercleEnquete(QWidget *parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    bool rempli() const { return m_rempli; }
-    void setRempli(bool r)
-    {
-        if (r != m_rempli) {
-            m_rempli = r;
-            setProperty("rempli", r);
-            update();
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal bord = std::max(1.0, width() / 22.0);
-        QPen pen(couleurBGR(0x000000), bord);
-        pen.setStyle(m_rempli ? Qt::SolidLine : Qt::DotLine);
-        p.setPen(pen);
-        p.setBrush(m_rempli ? couleurBGR(0x00FFFF) : couleurBGR(0xF0F0F0));
-        p.drawEllipse(QRectF(rect()).adjusted(bord, bord, -bord, -bord));
-    }
-
-private:
-    bool m_rempli = false;
-};
 
 namespace {
 
@@ -251,7 +217,9 @@ void Feuille6::construire()
 
     // The score bar.
     for (int j = 0; j < 10; ++j) {
-        auto *c = new CercleEnquete(m_page);
+        // One of the ten circles of the score bar: dotted and empty as designed, solid
+        // and yellow once earned.
+        auto *c = new Cercle(StyleCercle{0x000000, 0xF0F0F0, 0x00FFFF, 22.0, true}, m_page);
         c->setObjectName(QStringLiteral("Forme3_%1").arg(j));
         placer(c, situation::gauchecercle(j), 6240, 360, 360);
         m_forme3[static_cast<size_t>(j)] = c;
@@ -500,7 +468,7 @@ void Feuille6::dessinerScore()
 {
     const int cercles = std::min(session().eleve.cerclesremplis, 10);
     for (int j = 0; j < 10; ++j) {
-        CercleEnquete *c = m_forme3[static_cast<size_t>(j)];
+        Cercle *c = m_forme3[static_cast<size_t>(j)];
         c->setRempli(j < cercles);
         c->show();
     }

@@ -19,7 +19,7 @@ class QPushButton;
 class QTimer;
 class ImageMetafichier;
 class ImageDessinee;
-class CercleEnquete;
+class Cercle;
 
 class Feuille6 final : public QWidget, public EcranActivite {
     Q_OBJECT
@@ -76,5 +76,5 @@ private:
     QLabel *m_etiquette13 = nullptr;
     ImageDessinee *m_dessin4 = nullptr;
     std::array<QFrame *, 2> m_forme4{};
-    std::array<CercleEnquete *, 10> m_forme3{};
+    std::array<Cercle *, 10> m_forme3{};
 };

@@ -11,6 +11,7 @@
 #include "session/sequenceur.h"
 #include "shell/ecrans/attente.h"
 #include "shell/ecrans/champfiltre.h"
+#include "shell/ecrans/cercle.h"
 #include "shell/ecrans/echelonner.h"
 
 #include <QFontMetricsF>
@@ -26,39 +27,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-// One of the twenty circles of the lesson: blue once filled.
-class Cercle final : public QWidget {
-public:
-    explicit Cercle(QWidget *parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    bool rempli() const { return m_rempli; }
-    void setRempli(bool r)
-    {
-        if (r != m_rempli) {
-            m_rempli = r;
-            setProperty("rempli", r);
-            update();
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal bord = std::max(1.0, width() / 28.0);
-        p.setPen(QPen(couleurBGR(0x800000), bord));
-        p.setBrush(m_rempli ? couleurBGR(0xFF0000) : couleurBGR(0xFFFFFF));
-        p.drawEllipse(QRectF(rect()).adjusted(bord, bord, -bord, -bord));
-    }
-
-private:
-    bool m_rempli = false;
-};
 
 namespace {
 
@@ -171,7 +139,8 @@ void Feuille4::construire()
     for (int j = 0; j < 20; ++j) {
         const double x = (j % 5) * 480 + 6600;
         const double y = (j / 5) * 500 + 430;
-        auto *c = new Cercle(m_page);
+        // One of the twenty circles of the lesson: blue once filled.
+        auto *c = new Cercle(StyleCercle{0x800000, 0xFFFFFF, 0xFF0000, 28.0, false}, m_page);
         c->setObjectName(QStringLiteral("Forme4_%1").arg(j));
         placer(c, x - 83, y - 90, 420, 420);
         m_forme4[static_cast<size_t>(j)] = c;
