@@ -73,6 +73,15 @@ QString messageabsent(const QString &chemin)
            + QStringLiteral(" » est absent ou défecteux.");
 }
 
+std::optional<PoliceBoite> policeboite(const std::function<bool(const QString &)> &installee)
+{
+    for (const PoliceBoite &p : {PoliceBoite{QStringLiteral("Arial"), 11},
+                                 PoliceBoite{QStringLiteral("Times New Roman"), 12}})
+        if (installee(p.famille))
+            return p;
+    return std::nullopt;
+}
+
 double arrettabulation(double x)
 {
     const double pas = std::floor((x - margegauche) / pasarret);

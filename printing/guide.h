@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace guide {
 
@@ -44,6 +45,14 @@ struct Lecture {
 Lecture lireguide(const QString &dossierdonnees);
 // The message shown when the guide cannot be read.
 QString messageabsent(const QString &chemin);
+
+// The font of the guide's box: Arial 11, else Times New Roman 12 (sizes before
+// scaling); none when neither is installed (the box keeps its own font).
+struct PoliceBoite {
+    QString famille;
+    double points = 0;
+};
+std::optional<PoliceBoite> policeboite(const std::function<bool(const QString &)> &installee);
 
 // A text's width in twips, in the printer's font.
 using Mesure = std::function<double(const QString &)>;

@@ -11,6 +11,7 @@
 #include "management/ecrans/inscription.h"
 #include "management/ecrans/parametre.h"
 #include "management/ecrans/resultat.h"
+#include "printing/ecrans/document.h"
 #include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille1.h"
 #include "session/fin.h"
@@ -65,6 +66,7 @@ QWidget *MDI1::creerEcran(int numero)
     case ecran::constructions: return new Feuille5(m_zone);
     case ecran::inscription: return new inscription(m_zone);
     case ecran::bilan: return new resultat(m_zone);
+    case ecran::guide: return new document(m_zone);
 
     default: return nullptr;
     }
@@ -81,6 +83,7 @@ bool MDI1::disponible(int numero)
     case ecran::constructions:
     case ecran::inscription:
     case ecran::bilan:
+    case ecran::guide:
         return true;
     default:
         return false;

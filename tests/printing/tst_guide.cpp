@@ -82,6 +82,8 @@ private slots:
     void miseEnPage();
     void policeSelonLaBoite_data();
     void policeSelonLaBoite();
+    void policeDeLaBoite_data();
+    void policeDeLaBoite();
     void arretsDeTabulation_data();
     void arretsDeTabulation();
     void lignesTropLarges_data();
@@ -216,6 +218,23 @@ void TestGuide::policeSelonLaBoite()
     installerImprimante(&p);
     guide::imprimerguide(QStringLiteral("texte\n"), famille);
     QCOMPARE(p.polices, QStringList{attendu});
+}
+
+void TestGuide::policeDeLaBoite_data()
+{
+    QTest::addColumn<QStringList>("installees");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("Arial") << QStringList{"Arial", "Times New Roman"} << "Arial 11";
+    QTest::newRow("sans Arial") << QStringList{"Times New Roman"} << "Times New Roman 12";
+    QTest::newRow("ni l'une ni l'autre") << QStringList{"DejaVu Sans"} << "";
+}
+
+void TestGuide::policeDeLaBoite()
+{
+    QFETCH(QStringList, installees);
+    QFETCH(QString, attendu);
+    const auto p = guide::policeboite([&](const QString &f) { return installees.contains(f); });
+    QCOMPARE(p ? QStringLiteral("%1 %2").arg(p->famille).arg(p->points) : QString(), attendu);
 }
 
 void TestGuide::arretsDeTabulation_data()
