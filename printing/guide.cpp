@@ -105,35 +105,39 @@ double largeurligne(const QString &ligne, const Mesure &mesure)
 Coupe couperligne(const QString &texte, int debut, double limite, const Mesure &mesure)
 {
     Coupe c;
+    const int fintexte = static_cast<int>(texte.size());
     int pos = debut; // the words collected so far are texte.mid(debut, pos - debut)
     for (;;) {
-        const int blanc = texte.indexOf(QLatin1Char(' '), pos);
-        const int saut = texte.indexOf(QLatin1Char('\n'), pos);
-        if (saut >= 0 && (blanc < 0 || saut < blanc)) {
-            if (pos > debut && largeurligne(texte.mid(debut, saut - debut), mesure) >= limite) {
+        // The next blank or line break; the scan never goes further than the
+        // line it is cutting, so that a long text is cut in one pass.
+        int i = pos;
+        while (i < fintexte && texte.at(i) != QLatin1Char(' ') && texte.at(i) != QLatin1Char('\n'))
+            ++i;
+        if (i == fintexte) {
+            c.fin = c.suite = fintexte;
+            c.derniere = true;
+            return c;
+        }
+        if (texte.at(i) == QLatin1Char('\n')) {
+            if (pos > debut && largeurligne(texte.mid(debut, i - debut), mesure) >= limite) {
                 c.fin = pos;
                 c.suite = apresblancs(texte, pos);
                 c.largeur = true;
             } else {
-                c.fin = saut;
-                c.suite = saut + 1;
+                c.fin = i;
+                c.suite = i + 1;
             }
             return c;
         }
-        if (blanc < 0) {
-            c.fin = c.suite = static_cast<int>(texte.size());
-            c.derniere = true;
-            return c;
-        }
-        if (largeurligne(texte.mid(debut, blanc + 1 - debut), mesure) >= limite) {
+        if (largeurligne(texte.mid(debut, i + 1 - debut), mesure) >= limite) {
             // A word that alone fills the line is not cut: it stands whole on its
             // line, as a last word does. Taking no word at all would never move on.
-            c.fin = pos > debut ? pos : blanc + 1;
+            c.fin = pos > debut ? pos : i + 1;
             c.suite = apresblancs(texte, c.fin);
             c.largeur = true;
             return c;
         }
-        pos = blanc + 1;
+        pos = i + 1;
     }
 }
 
