@@ -4,7 +4,7 @@
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/texte.h"
-#include "management/ecrans/cochesactivites.h"
+#include "shell/ecrans/cochesactivites.h"
 #include "management/ficheinscription.h"
 #include "management/inscriptions.h"
 #include "shell/ecrans/echelonner.h"

@@ -6,7 +6,7 @@
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/parametres.h"
-#include "management/ecrans/cochesactivites.h"
+#include "shell/ecrans/cochesactivites.h"
 #include "management/parametrage.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"

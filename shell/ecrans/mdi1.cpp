@@ -14,6 +14,7 @@
 #include "printing/ecrans/document.h"
 #include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille1.h"
+#include "session/ecrans/feuille3.h"
 #include "session/fin.h"
 #include "session/sequenceur.h"
 #include "shell/accesmenus.h"
@@ -67,6 +68,7 @@ QWidget *MDI1::creerEcran(int numero)
     case ecran::inscription: return new inscription(m_zone);
     case ecran::bilan: return new resultat(m_zone);
     case ecran::guide: return new document(m_zone);
+    case ecran::choixlecons: return new Feuille3(m_zone);
 
     default: return nullptr;
     }
@@ -84,6 +86,7 @@ bool MDI1::disponible(int numero)
     case ecran::inscription:
     case ecran::bilan:
     case ecran::guide:
+    case ecran::choixlecons:
         return true;
     default:
         return false;

@@ -11,6 +11,7 @@
 #include "support/arrivees.h"
 #include "support/clavier.h"
 #include "support/dossiertemporaire.h"
+#include "support/feuille4test.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
 
@@ -141,7 +142,7 @@ private:
     void ouvrir(QWidget *parent = nullptr);
     void attendrePresentation();
     void calculer(const QString &texte);
-    void finDesCalculs() { QTest::mouseClick(c<QPushButton>(QStringLiteral("Commande1_16")), Qt::LeftButton); }
+    void finDesCalculs() { feuille4test::finDesCalculs(m_ecran.get()); }
     void repondre(const QString &texte);
     void continuer();
 
@@ -188,7 +189,7 @@ void TestFeuille4::ouvrir(QWidget *parent)
 
 void TestFeuille4::attendrePresentation()
 {
-    QTRY_VERIFY(!c<QTimer>(QStringLiteral("Minuterie3"))->isActive());
+    feuille4test::attendrePresentation(m_ecran.get());
 }
 
 QString TestFeuille4::texteAffiche() const
@@ -229,14 +230,12 @@ void TestFeuille4::calculer(const QString &texte)
 
 void TestFeuille4::repondre(const QString &texte)
 {
-    taper(reponse(), texte);
-    QTest::keyClick(reponse(), Qt::Key_Return);
+    feuille4test::repondre(m_ecran.get(), texte);
 }
 
 void TestFeuille4::continuer()
 {
-    QVERIFY(visible(QStringLiteral("Commande3")));
-    QTest::mouseClick(c<QPushButton>(QStringLiteral("Commande3")), Qt::LeftButton);
+    feuille4test::continuer(m_ecran.get());
     attendrePresentation();
 }
 

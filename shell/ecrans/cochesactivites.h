@@ -1,8 +1,7 @@
 #pragma once
-// The four activity ticks of the settings and registration screens:
-// "Toutes les activités" and the three activities. Ticking the first ticks the
-// three others; unticking one of the three unticks the first; ticking the third
-// of the three ticks the first; unticking the first changes nothing else.
+// The four activity ticks of the settings, registration and lesson chooser screens:
+// "Toutes les activités" and the three activities, kept to the rule of
+// activites::apreschangement whichever box the user changes.
 
 #include <QObject>
 

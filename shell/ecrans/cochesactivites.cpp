@@ -1,4 +1,6 @@
-#include "management/ecrans/cochesactivites.h"
+#include "shell/ecrans/cochesactivites.h"
+
+#include "core/activites.h"
 
 #include <QCheckBox>
 
@@ -26,15 +28,17 @@ void CochesActivites::cocher(QCheckBox *boite)
 {
     if (m_enremplissage)
         return;
-    m_enremplissage = true;
-    if (boite == m_toutes) {
-        if (m_toutes->isChecked())
-            for (QCheckBox *b : m_activites)
-                b->setChecked(true);
-    } else if (!boite->isChecked()) {
-        m_toutes->setChecked(false);
-    } else if (m_activites[0]->isChecked() && m_activites[1]->isChecked() && m_activites[2]->isChecked()) {
-        m_toutes->setChecked(true);
+    const std::array<QCheckBox *, 4> boites = {m_toutes, m_activites[0], m_activites[1], m_activites[2]};
+    activites::Coches etat{};
+    int changee = 0;
+    for (size_t i = 0; i < boites.size(); ++i) {
+        etat[i] = boites[i]->isChecked();
+        if (boites[i] == boite)
+            changee = static_cast<int>(i);
     }
+    etat = activites::apreschangement(etat, changee);
+    m_enremplissage = true;
+    for (size_t i = 0; i < boites.size(); ++i)
+        boites[i]->setChecked(etat[i]);
     m_enremplissage = false;
 }
