@@ -103,7 +103,7 @@ void Feuille3::construire()
     for (int i = 0; i < 4; ++i) {
         auto *c = new QCheckBox(QString::fromUtf8(legendes[i]), m_cadre1);
         c->setObjectName(QStringLiteral("Coche1_%1").arg(i));
-        c->setFont(policeEcran(arial, 9.75, true));
+        c->setFont(policeEcran(arial, 9.75));
         placer(c, positions[i][0], positions[i][1], 2415 - positions[i][0] - 60, 330);
         c->installEventFilter(this);
         m_coche1[static_cast<size_t>(i)] = c;
