@@ -104,6 +104,12 @@ void Feuille3::construire()
         auto *c = new QCheckBox(QString::fromUtf8(legendes[i]), m_cadre1);
         c->setObjectName(QStringLiteral("Coche1_%1").arg(i));
         c->setFont(policeEcran(arial, 9.75));
+        // Boxes the settings lock stay readable on the grey: dark grey, not the
+        // style's pale disabled text.
+        QPalette p = c->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, couleurBGR(0x505050));
+        p.setColor(QPalette::Disabled, QPalette::Text, couleurBGR(0x505050));
+        c->setPalette(p);
         placer(c, positions[i][0], positions[i][1], 2415 - positions[i][0] - 60, 330);
         c->installEventFilter(this);
         m_coche1[static_cast<size_t>(i)] = c;

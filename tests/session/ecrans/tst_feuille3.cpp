@@ -5,6 +5,7 @@
 #include "core/texte.h"
 #include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille3.h"
+#include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/clavier.h"
@@ -199,6 +200,9 @@ void TestFeuille3::cochesAOuverture()
     QCOMPARE(c<QLabel>(QStringLiteral("Etiquette2"))->isVisible(), !choix);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(coche(i)->isEnabled(), choix);
+        // A locked box's caption still reads on the screen's grey.
+        const QColor texte = coche(i)->palette().color(QPalette::Disabled, QPalette::WindowText);
+        QVERIFY(qAbs(texte.lightness() - couleurBGR(0xC0C0C0).lightness()) > 80);
         QTest::mouseClick(coche(i), Qt::LeftButton);
     }
     if (!choix)
