@@ -255,16 +255,18 @@ private:
 
 } // namespace
 
+QString liersignes(const QString &texte)
+{
+    QString s = texte;
+    for (qsizetype i = 0; i + 1 < s.size(); ++i)
+        if (s.at(i) == QLatin1Char(' ') && (s.at(i + 1) == QLatin1Char('$') || s.at(i + 1) == QLatin1Char('%')))
+            s[i] = espaceInsecable;
+    return s;
+}
+
 QString textePrepare(const QString &texte)
 {
-    QString s = texte + QLatin1Char(' ');
-    for (const QChar signe : {QChar(QLatin1Char('$')), QChar(QLatin1Char('%'))}) {
-        const QString avant = QLatin1Char(' ') + QString(signe);
-        const QString apres = QString(espaceInsecable) + signe;
-        while (s.contains(avant))
-            s.replace(avant, apres);
-    }
-    return s + QLatin1Char(' ');
+    return liersignes(texte + QLatin1Char(' ')) + QLatin1Char(' ');
 }
 
 Disposition affichertexte(const QString &texte, bool anime, bool guide, const MesureLargeur &largeur,

@@ -46,3 +46,7 @@ Disposition affichertexte(const QString &texte, bool anime, bool guide, const Me
 // The text as the layout walks it: followed by a blank, every blank before "$" or
 // "%" turned into a no-break space, then one more blank at the end.
 QString textePrepare(const QString &texte);
+
+// Every blank that stands just before "$" or "%" turned into a no-break space, so
+// that an amount is never parted from its sign when a text is cut into lines.
+QString liersignes(const QString &texte);
