@@ -12,6 +12,7 @@
 #include "management/ecrans/parametre.h"
 #include "management/ecrans/resultat.h"
 #include "printing/ecrans/document.h"
+#include "printing/ecrans/feuille8.h"
 #include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille1.h"
 #include "session/ecrans/feuille3.h"
@@ -69,6 +70,7 @@ QWidget *MDI1::creerEcran(int numero)
     case ecran::bilan: return new resultat(m_zone);
     case ecran::guide: return new document(m_zone);
     case ecran::choixlecons: return new Feuille3(m_zone);
+    case ecran::impression: return new Feuille8(m_zone);
 
     default: return nullptr;
     }
@@ -87,6 +89,7 @@ bool MDI1::disponible(int numero)
     case ecran::bilan:
     case ecran::guide:
     case ecran::choixlecons:
+    case ecran::impression:
         return true;
     default:
         return false;

@@ -35,6 +35,6 @@ inline void poserlecon(const DossierTemporaire &dossier, int lecon)
 {
     QStringList textes;
     for (int k = 6; k <= 8; ++k)
-        textes << QStringLiteral("Leçon %1, problème %2 : combien de (pommes) reste-t-il ?").arg(lecon).arg(k);
+        textes << QStringLiteral("Leçon %1 : problème %2 de (Léa).").arg(lecon).arg(k);
     poserlecon(dossier, lecon, textes);
 }
