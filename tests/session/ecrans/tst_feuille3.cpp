@@ -220,7 +220,7 @@ void TestFeuille3::cochesAOuverture()
 
 void TestFeuille3::choixDesLecons_data()
 {
-    QTest::addColumn<QStringList>("gestes"); // "clic n", "espace", "bas", "entree"
+    QTest::addColumn<QStringList>("gestes"); // "clic n", "espace", "bas", "entree", "case" (Enter on a box)
     QTest::addColumn<QString>("programme");
 
     QTest::newRow("40 puis 3") << QStringList{"clic 2", "clic 0", "entree"} << "003040";
@@ -228,6 +228,7 @@ void TestFeuille3::choixDesLecons_data()
     QTest::newRow("un second clic annule") << QStringList{"clic 0", "clic 1", "clic 0", "choisir"} << "010";
     QTest::newRow("au clavier") << QStringList{"clic 0", "bas", "espace", "bas", "espace", "choisir"} << "003010040";
     QTest::newRow("espace annule") << QStringList{"clic 1", "espace", "clic 2", "entree"} << "040";
+    QTest::newRow("entrée sur une case") << QStringList{"clic 1", "case"} << "010";
 }
 
 // Lessons chosen with the mouse or the keyboard; "&Choisir" (or Enter) hands over
@@ -249,6 +250,8 @@ void TestFeuille3::choixDesLecons()
             QTest::keyClick(liste(), Qt::Key_Space);
         else if (g == QLatin1String("entree"))
             QTest::keyClick(liste(), Qt::Key_Return);
+        else if (g == QLatin1String("case"))
+            QTest::keyClick(coche(3), Qt::Key_Enter);
         else
             QTest::mouseClick(c<QPushButton>(QStringLiteral("Commande1")), Qt::LeftButton);
     }
