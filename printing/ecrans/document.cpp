@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -64,7 +65,10 @@ void document::construire()
     m_texte1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_texte1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_texte1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_texte1->setTabChangesFocus(false);
+    // Tab goes on to the buttons, so that the screen works from the keyboard;
+    // Ctrl+Tab types a tab, which lines up the columns on paper.
+    m_texte1->setTabChangesFocus(true);
+    m_texte1->installEventFilter(this);
     m_texte1->setFont(policeEcran(QApplication::font().family(), 9));
     QPalette p = m_texte1->palette();
     p.setColor(QPalette::Base, couleurBGR(0xC0C0C0));
@@ -132,6 +136,18 @@ void document::imprimerguide()
     // A PDF's place, or why nothing was printed, is told to the teacher.
     annoncerimpression(r);
     m_texte1->setFocus();
+}
+
+bool document::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == m_texte1 && evenement->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(evenement);
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::ControlModifier) {
+            m_texte1->insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void document::quitter()

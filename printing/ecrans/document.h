@@ -18,6 +18,9 @@ public:
     // The text the box holds, as typed (no-break blanks kept), line breaks as "\n".
     QString texteboite() const;
 
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
 private:
     void construire();
     void lireguide();

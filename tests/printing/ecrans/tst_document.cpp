@@ -70,6 +70,7 @@ private slots:
     void guideIllisible_data();
     void guideIllisible();
     void quitterRevientALIdentification();
+    void clavier();
     void impressionPaginee();
     void impressionDuTexteModifie();
     void impressionEchoueeSignalee();
@@ -190,6 +191,21 @@ void TestDocument::quitterRevientALIdentification()
     commande(1)->click();
     QCOMPARE(m_navigation->journal,
              (QStringList{QStringLiteral("ouvrir 1"), QStringLiteral("fermer %1").arg(ecran::guide)}));
+}
+
+// Tab goes from the box to the buttons and back; Ctrl+Tab types a tab in the box.
+void TestDocument::clavier()
+{
+    ouvrir();
+    QTRY_COMPARE(QApplication::focusWidget(), boite());
+    QTest::keyClick(boite(), Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(m_ecran->texteboite().startsWith(QStringLiteral("\tGuide de l'enseignant")));
+    QTest::keyClick(boite(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), commande(0));
+    QTest::keyClick(commande(0), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), commande(1));
+    QTest::keyClick(commande(1), Qt::Key_Space);
+    QCOMPARE(m_navigation->journal.value(0), QStringLiteral("ouvrir 1"));
 }
 
 // The whole page layout on paper: "_" lines end pages and are not printed, tabs
