@@ -203,6 +203,7 @@ void TestProblemesImprimes::lignescoupees()
 void TestProblemesImprimes::deuxleconsparpage_data()
 {
     QTest::addColumn<QList<int>>("lecons");   // lessons that have a file
+    QTest::addColumn<QList<int>>("abimees");  // lessons whose file stops before its 70th line
     QTest::addColumn<int>("premiere");
     QTest::addColumn<int>("derniere");
     QTest::addColumn<QList<int>>("imprimees");
@@ -210,27 +211,31 @@ void TestProblemesImprimes::deuxleconsparpage_data()
     QTest::addColumn<QList<double>>("hauts");
     QTest::addColumn<int>("nombrepages");
     const QList<int> cinq{1, 2, 3, 4, 5};
-    QTest::newRow("5 à 5") << cinq << 5 << 5 << QList<int>{5} << QList<int>{1} << QList<double>{600} << 1;
+    QTest::newRow("5 à 5") << cinq << QList<int>{} << 5 << 5 << QList<int>{5} << QList<int>{1} << QList<double>{600} << 1;
     QTest::newRow("1 à 2, pas de page blanche")
-        << cinq << 1 << 2 << QList<int>{1, 2} << QList<int>{1, 1} << QList<double>{600, 8200} << 1;
-    QTest::newRow("1 à 3") << cinq << 1 << 3 << QList<int>{1, 2, 3} << QList<int>{1, 1, 2}
+        << cinq << QList<int>{} << 1 << 2 << QList<int>{1, 2} << QList<int>{1, 1} << QList<double>{600, 8200} << 1;
+    QTest::newRow("1 à 3") << cinq << QList<int>{} << 1 << 3 << QList<int>{1, 2, 3} << QList<int>{1, 1, 2}
                            << QList<double>{600, 8200, 600} << 2;
-    QTest::newRow("1 à 4") << cinq << 1 << 4 << QList<int>{1, 2, 3, 4} << QList<int>{1, 1, 2, 2}
+    QTest::newRow("1 à 4") << cinq << QList<int>{} << 1 << 4 << QList<int>{1, 2, 3, 4} << QList<int>{1, 1, 2, 2}
                            << QList<double>{600, 8200, 600, 8200} << 2;
-    QTest::newRow("0 à 2") << cinq << 0 << 2 << QList<int>{1, 2} << QList<int>{1, 1}
+    QTest::newRow("0 à 2") << cinq << QList<int>{} << 0 << 2 << QList<int>{1, 2} << QList<int>{1, 1}
                            << QList<double>{600, 8200} << 1;
     // A lesson without its file keeps no place.
-    QTest::newRow("leçon 3 absente") << QList<int>{1, 2, 4, 5} << 1 << 5 << QList<int>{1, 2, 4, 5}
+    QTest::newRow("leçon 3 absente") << QList<int>{1, 2, 4, 5} << QList<int>{} << 1 << 5 << QList<int>{1, 2, 4, 5}
                                      << QList<int>{1, 1, 2, 2} << QList<double>{600, 8200, 600, 8200} << 2;
-    QTest::newRow("première absente") << QList<int>{2, 3} << 1 << 3 << QList<int>{2, 3}
+    QTest::newRow("première absente") << QList<int>{2, 3} << QList<int>{} << 1 << 3 << QList<int>{2, 3}
                                       << QList<int>{1, 1} << QList<double>{600, 8200} << 1;
-    QTest::newRow("149 à 151") << QList<int>{149, 150} << 149 << 151 << QList<int>{149, 150}
+    QTest::newRow("149 à 151") << QList<int>{149, 150} << QList<int>{} << 149 << 151 << QList<int>{149, 150}
                                << QList<int>{1, 1} << QList<double>{600, 8200} << 1;
+    // A damaged file (cut short) is passed over like a missing one.
+    QTest::newRow("leçon 2 abîmée") << QList<int>{1, 3} << QList<int>{2} << 1 << 3 << QList<int>{1, 3}
+                                    << QList<int>{1, 1} << QList<double>{600, 8200} << 1;
 }
 
 void TestProblemesImprimes::deuxleconsparpage()
 {
     QFETCH(QList<int>, lecons);
+    QFETCH(QList<int>, abimees);
     QFETCH(int, premiere);
     QFETCH(int, derniere);
     QFETCH(QList<int>, imprimees);
@@ -239,6 +244,12 @@ void TestProblemesImprimes::deuxleconsparpage()
     QFETCH(int, nombrepages);
     for (int l : lecons)
         poserlecon(*m_dossier, l);
+    for (int l : abimees) {
+        poserlecon(*m_dossier, l);
+        const QString nom = QStringLiteral("LECON%1.QLV").arg(l);
+        const QByteArray octets = m_dossier->lire(nom);
+        m_dossier->ecrire(nom, octets.left(octets.size() / 2));
+    }
     const ImpressionLecons r = imprimerlecons(premiere, derniere);
     QCOMPARE(r.lecons, imprimees.size());
     QCOMPARE(r.impression.pages, nombrepages);
