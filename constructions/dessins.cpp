@@ -190,24 +190,3 @@ bool liredessin(int numero, dessin &d)
     }
     return true;
 }
-
-int premierdessin(int lecon)
-{
-    int b;
-    if (lecon <= 10)
-        b = lecon;
-    else if (lecon <= 20)
-        b = 10;
-    else if (lecon <= 40)
-        b = lecon - 10;
-    else if (lecon <= 60)
-        b = lecon - 20;
-    else if (lecon <= 90)
-        b = lecon - 30;
-    else if (lecon <= 120)
-        b = lecon - 45;
-    else
-        b = lecon - 60;
-    const int n = static_cast<int>(arrondi((265.0 * b - 200.0) / 100.0));
-    return n <= 0 ? 1 : n;
-}

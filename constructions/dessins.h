@@ -1,7 +1,9 @@
 #pragma once
 // The drawings of the constructions activity: the file "dessins" of fixed 138-byte
-// records, the board geometry shared by the model and the pupil's copy, and the
-// first drawing of a programme.
+// records and the board geometry shared by the model and the pupil's copy. The
+// first drawing of a programme belongs to the pupil file (core/fichiereleve.h).
+
+#include "core/fichiereleve.h"
 
 #include <QByteArray>
 #include <QLine>
@@ -27,9 +29,9 @@ struct dessin {
 
 enum class genretrait { modele, eleve, fleche };
 
-// Size of one record of the drawings file, and the number of drawings it holds.
+// Size of one record of the drawings file; the file holds nombredessins of them
+// (core/fichiereleve.h).
 inline constexpr int tailleenregistrement = 138;
-inline constexpr int nombredessins = 200;
 // The model board keeps at most this many lines.
 inline constexpr int lignesmodele = 31;
 
@@ -60,7 +62,3 @@ QByteArray coderdessin(int xdepart, int ydepart, const QList<segment> &segments)
 // Reads drawing `numero` (1 to 200) from the data folder's drawings file. On any
 // failure shows "Le fichier « DESSINS » est défecteux." and returns false.
 bool liredessin(int numero, dessin &d);
-
-// The first drawing of a programme that starts at lesson `lecon` (1 to 150); above
-// 200 from lesson 137 on.
-int premierdessin(int lecon);

@@ -1,6 +1,5 @@
 #include "core/fichiereleve.h"
 
-#include "constructions/dessins.h"
 #include "core/dossier.h"
 #include "core/fichierssurs.h"
 #include "core/hasard.h"
@@ -202,21 +201,24 @@ QString nomfichier(const QString &prenom, const QString &nom)
 
 bool nomdefiche(const QString &nom)
 {
-    static const QRegularExpression forme(QStringLiteral("^[0-9A-Z]{2,8}\\.[0-9A-Z]{2}[A-Z]$"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression forme(QStringLiteral("^[0-9A-Z]{2,8}\\.[0-9A-Z]{2}[A-Z]$"));
     return forme.match(nom).hasMatch();
+}
+
+bool nomdereste(const QString &nom)
+{
+    static const QRegularExpression reste(QStringLiteral("^[0-9A-Z]{2,8}\\.[0-9A-Z]{2}[A-Z]\\.[0-9A-Za-z]{6}$"));
+    return reste.match(nom).hasMatch();
 }
 
 int nettoyerrestes(const QString &dossiergroupe)
 {
-    static const QRegularExpression reste(QStringLiteral("^([0-9A-Z]{2,8}\\.[0-9A-Z]{2}[A-Z])\\.[0-9A-Za-z]{6}$"),
-                                          QRegularExpression::CaseInsensitiveOption);
     const QDir d(dossier::versChemin(dossiergroupe));
     const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
     int enleves = 0;
     const QFileInfoList entrees = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &f : entrees) {
-        if (f.isSymLink() || !f.isFile() || !reste.match(f.fileName()).hasMatch())
+        if (f.isSymLink() || !f.isFile() || !nomdereste(f.fileName()))
             continue;
         if (f.lastModified().toUTC() > limite)
             continue;
@@ -286,6 +288,27 @@ void ecrirefiche(const QString &chemin)
             return;
         }
     }
+}
+
+int premierdessin(int lecon)
+{
+    int b;
+    if (lecon <= 10)
+        b = lecon;
+    else if (lecon <= 20)
+        b = 10;
+    else if (lecon <= 40)
+        b = lecon - 10;
+    else if (lecon <= 60)
+        b = lecon - 20;
+    else if (lecon <= 90)
+        b = lecon - 30;
+    else if (lecon <= 120)
+        b = lecon - 45;
+    else
+        b = lecon - 60;
+    const int n = static_cast<int>(arrondi((265.0 * b - 200.0) / 100.0));
+    return n <= 0 ? 1 : n > nombredessins ? nombredessins : n;
 }
 
 void nouvellefiche(int s)

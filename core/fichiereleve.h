@@ -14,9 +14,14 @@
 QString nomfichier(const QString &prenom, const QString &nom);
 
 // True when a file name has the form nomfichier gives (two to eight digits or
-// capitals, a point, two digits or capitals and a capital), in either case. A group
-// listing takes these names only.
+// capitals, a point, two digits or capitals and a capital). nomfichier writes
+// capitals only, so "notes.txt" left in a group folder is not a pupil. Group
+// listings and deletions take these names only.
 bool nomdefiche(const QString &nom);
+
+// True when a file name is that of a copy an interrupted write left beside a pupil
+// file: the pupil file's name followed by a point and six letters or digits.
+bool nomdereste(const QString &nom);
 
 // Removes from a group folder the copies that an interrupted write left beside a
 // pupil file (the pupil file's name followed by a point and six characters),
@@ -46,6 +51,16 @@ void ecrirefiche(const QString &chemin);
 // When the pupil leaves: writes the pupil in session to fichiercourant if a write is
 // due (aenregistrer), then clears aenregistrer.
 void enregistrerencours();
+
+// The drawings of the constructions activity are numbered 1 to nombredessins; a
+// pupil's numerodessin above it means no drawing is left.
+inline constexpr int nombredessins = 200;
+
+// The first drawing of a programme that starts at lesson `lecon` (1 to 150). The
+// drawings grow harder along the lessons; from lesson 137 on the curve passes the
+// last drawing, and the programme starts at the last one instead, so that a pupil
+// who does constructions only still has an activity there.
+int premierdessin(int lecon);
 
 // Fills the pupil record for a new pupil starting at lesson `s` (1 to 150): the
 // programme s..150, the first drawing of lesson s and the values of a fresh start.

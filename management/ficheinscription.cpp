@@ -1,6 +1,5 @@
 #include "management/ficheinscription.h"
 
-#include "constructions/dessins.h"
 #include "core/dossier.h"
 #include "core/fichiereleve.h"
 #include "core/messages.h"

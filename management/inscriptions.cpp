@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -22,20 +21,6 @@ std::function<void(RetourBilan)> &actionretour()
     return a;
 }
 
-const QRegularExpression &formefiche()
-{
-    static const QRegularExpression r(QStringLiteral("^[A-Z0-9]{2,8}\\.[A-Z0-9]{2}[A-Z]$"));
-    return r;
-}
-
-// What an interrupted atomic write leaves: the pupil file's name, a point and six
-// letters or digits.
-bool estreste(const QString &nom)
-{
-    static const QRegularExpression r(QStringLiteral("^[A-Z0-9]{2,8}\\.[A-Z0-9]{2}[A-Z]\\.[A-Za-z0-9]{6}$"));
-    return r.match(nom).hasMatch();
-}
-
 QString cheminfolder(int groupe)
 {
     return dossier::versChemin(dossiergroupe(groupe));
@@ -47,17 +32,9 @@ QFileInfoList fichiersdugroupe(const QDir &d)
     QFileInfoList r;
     const QFileInfoList tous = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QFileInfo &f : tous)
-        if (!f.isSymLink() && (estnomfiche(f.fileName()) || estreste(f.fileName())))
+        if (!f.isSymLink() && (nomdefiche(f.fileName()) || nomdereste(f.fileName())))
             r.append(f);
     return r;
-}
-
-void nettoyerrestes(const QDir &d)
-{
-    const QFileInfoList tous = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QFileInfo &f : tous)
-        if (estreste(f.fileName()))
-            QFile::remove(f.absoluteFilePath());
 }
 
 // The group number of a folder of the pupils' folder ("QUEND05" gives 5), or -1.
@@ -89,20 +66,14 @@ void creerdossiers()
         QDir().mkpath(chemin);
 }
 
-bool estnomfiche(const QString &nom)
-{
-    return formefiche().match(nom).hasMatch();
-}
-
 QList<int> listergroupes()
 {
     QList<int> groupes;
     for (int g = 0; g < 100; ++g) {
         const QString chemin = cheminfolder(g);
-        QDir d(chemin);
         if (!QFileInfo(chemin).isDir())
             continue;
-        nettoyerrestes(d);
+        nettoyerrestes(chemin);
         // Removing a folder fails while it holds anything: only empty groups go.
         if (!QDir().rmdir(chemin))
             groupes.append(g);
@@ -125,7 +96,7 @@ Lecture lireinscriptions(const QString &chemindossier, QList<EntreeInscription> 
     for (const QString &n : noms) {
         if (entrees.size() >= maximumliste)
             break;
-        if (n.startsWith(QLatin1Char('.')) || !estnomfiche(n))
+        if (n.startsWith(QLatin1Char('.')) || !nomdefiche(n))
             continue;
         s.eleve.prenom.clear();
         s.eleve.nom.clear();
@@ -154,7 +125,7 @@ void supprimerfichier(const QString &chemin)
     etatsession &s = session();
     s.coderetour = 1;
     const QFileInfo f(dossier::versChemin(chemin));
-    if (!estnomfiche(f.fileName()) || f.isSymLink() || !f.isFile())
+    if (!nomdefiche(f.fileName()) || f.isSymLink() || !f.isFile())
         return;
     if (groupedudossier(f.absolutePath()) < 0)
         return;

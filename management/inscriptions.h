@@ -33,13 +33,9 @@ QString dossiergroupe(int groupe);
 // are ignored: the folder is then missing and every group reads as empty.
 void creerdossiers();
 
-// True when the name (without folder) has the form of a pupil file's name as
-// nomfichier makes it: 2 to 8 capitals or digits, a point, two capitals or digits
-// and a capital.
-bool estnomfiche(const QString &nom);
-
 // The groups that hold files, in increasing order. On the way, the folder of each
-// group is cleaned of the leftovers of interrupted writes and removed when it is
+// group is cleaned of the leftovers of interrupted writes (nettoyerrestes, which
+// spares a write still in progress) and removed when it is
 // empty, so that a group whose last pupil was deleted disappears.
 QList<int> listergroupes();
 

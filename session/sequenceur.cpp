@@ -3,6 +3,7 @@
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/hasard.h"
+#include "core/menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/texte.h"
@@ -198,4 +199,14 @@ void rendreactivite(int genre, int resultat, int pourcentage)
         s.nombresjour[static_cast<size_t>(genre)] += 1;
     }
     e.indexactivite = genre == 0 ? 1 : genre == 1 ? 2 : 3;
+}
+
+void declarermenusactivite()
+{
+    declarermenus({{Menu::aide, EtatMenu::inactif},
+                   {Menu::lecons, EtatMenu::inactif},
+                   {Menu::gestionnaire, EtatMenu::inactif},
+                   {Menu::guide, EtatMenu::inactif},
+                   {Menu::couleur, EtatMenu::actif},
+                   {Menu::bilan, session().eleve.indexlecon != 0 ? EtatMenu::actif : EtatMenu::inactif}});
 }

@@ -29,3 +29,8 @@ void titrelecon(const QString &texte);
 // the move to the next activity. genre: 0 written problems, 1 investigations,
 // 2 constructions. The screen resets its own in-progress fields.
 void rendreactivite(int genre, int resultat, int pourcentage);
+
+// The menus while a pupil works at an activity (written problems, investigations,
+// constructions): colours on, the results report once a lesson is done, and no way
+// to another lesson, the management menus or the guide.
+void declarermenusactivite();

@@ -265,18 +265,8 @@ void MDI1::ouvrir(int numero)
     if (numero == ecran::problemes || numero == ecran::enquetes || numero == ecran::constructions)
         fermerInvite();
     QWidget *w = creerEcran(numero);
-    if (!w) {
-        // An activity this program does not offer yet counts as one that cannot go
-        // on: the sequencer moves past it once the current handler has finished.
-        if (numero == ecran::enquetes || numero == ecran::constructions) {
-            QTimer::singleShot(0, this, [] {
-                fichiereleve &e = session().eleve;
-                e.indexactivite = e.indexactivite < 2 ? e.indexactivite + 1 : 3;
-                suiteactivite();
-            });
-        }
+    if (!w)
         return;
-    }
     if (QWidget *ancien = m_ecrans.value(numero)) {
         ancien->hide();
         ancien->deleteLater();

@@ -65,8 +65,6 @@ private slots:
     void enregistrementsExtremes();
     void fichierDefectueux_data();
     void fichierDefectueux();
-    void premierdessin_data();
-    void premierdessin();
 };
 
 void TestDessins::tracersegment_data()
@@ -293,25 +291,6 @@ void TestDessins::fichierDefectueux()
     QCOMPARE(b.titre, QStringLiteral("Message"));
     QCOMPARE(b.icone, Icone::Exclamation);
     QCOMPARE(b.boutons, int(BoutonOk));
-}
-
-void TestDessins::premierdessin_data()
-{
-    QTest::addColumn<int>("lecon");
-    QTest::addColumn<int>("dessin");
-    const QList<QPair<int, int>> valeurs{{1, 1},     {2, 3},     {3, 6},     {10, 24},   {11, 24},
-                                         {20, 24},   {21, 27},   {40, 78},   {50, 78},   {60, 104},
-                                         {80, 130},  {90, 157},  {95, 130},  {115, 184}, {120, 197},
-                                         {130, 184}, {136, 199}, {137, 202}, {150, 236}};
-    for (const auto &[lecon, dessin] : valeurs)
-        QTest::addRow("lecon %d", lecon) << lecon << dessin;
-}
-
-void TestDessins::premierdessin()
-{
-    QFETCH(int, lecon);
-    QFETCH(int, dessin);
-    QCOMPARE(::premierdessin(lecon), dessin);
 }
 
 QTEST_GUILESS_MAIN(TestDessins)

@@ -1,4 +1,3 @@
-#include "constructions/dessins.h"
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/hasard.h"
@@ -165,6 +164,8 @@ private slots:
     void restesDEcritureNettoyes();
     void sautDeLigneDansUnNom_data();
     void sautDeLigneDansUnNom();
+    void premierdessin_data();
+    void premierdessin();
     void nouvellefiche_data();
     void nouvellefiche();
     void ecritureInterrompue();
@@ -286,7 +287,8 @@ void TestFichierEleve::fichierOctetPourOctet()
     const QByteArray texte = QByteArray("\xC9LISE\r\nST-PIERRE\r\n 0 \r\n 0 \r\n 12632064 \r\n 0 \r\n148149150\r\n")
                              + zeros + "\r\n" + zeros + "\r\n" + zeros + "\r\n"
                              + " 0 \r\n01\r\n 9 \r\n 2 \r\n 10 \r\n" // totaldessins, activities, rangphrases
-                             + " 0 \r\n 231 \r\n 7 \r\n 0 \r\n 130 \r\n 130 \r\n 0 \r\n" // lines 16 to 22
+                             // lines 16 to 22; lesson 148 starts at the last drawing, 200
+                             + " 0 \r\n 200 \r\n 7 \r\n 0 \r\n 130 \r\n 130 \r\n 0 \r\n"
                              + "\r\n\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"        // reserved
                              + QByteArray(" 1 \r\n").repeated(10);
     QCOMPARE(textefiche(s.eleve), texte);
@@ -535,7 +537,9 @@ void TestFichierEleve::nomdefiche_data()
     QTest::addColumn<bool>("fiche");
     QTest::newRow("made") << ::nomfichier(QStringLiteral("ÉLISE"), QStringLiteral("DUPONT")) << true;
     QTest::newRow("short names") << ::nomfichier(QStringLiteral("A"), QStringLiteral("B")) << true;
-    QTest::newRow("lower case") << QStringLiteral("elic2stp.fkn") << true;
+    // The program names its pupil files in capitals: "notes.txt" is not one.
+    QTest::newRow("lower case") << QStringLiteral("elic2stp.fkn") << false;
+    QTest::newRow("notes") << QStringLiteral("notes.txt") << false;
     QTest::newRow("leftover of a write") << QStringLiteral("ELIC2STP.FKN.Ab12Cd") << false;
     QTest::newRow("settings") << QStringLiteral("defaut1") << false;
     QTest::newRow("nine before the point") << QStringLiteral("ELIC2STPX.FKN") << false;
@@ -613,6 +617,27 @@ void TestFichierEleve::sautDeLigneDansUnNom()
     QCOMPARE(session().eleve.etatsitems, e.etatsitems);
 }
 
+void TestFichierEleve::premierdessin_data()
+{
+    QTest::addColumn<int>("lecon");
+    QTest::addColumn<int>("dessin");
+    // The curve of drawings along the lessons, and its end held at the last drawing
+    // (lessons 137 to 150 would give 202 to 236, drawings the file does not hold).
+    const QList<QPair<int, int>> valeurs{{1, 1},     {2, 3},     {3, 6},     {10, 24},   {11, 24},
+                                         {20, 24},   {21, 27},   {40, 78},   {50, 78},   {60, 104},
+                                         {80, 130},  {90, 157},  {95, 130},  {115, 184}, {120, 197},
+                                         {130, 184}, {136, 199}, {137, 200}, {150, 200}};
+    for (const auto &[lecon, dessin] : valeurs)
+        QTest::addRow("lecon %d", lecon) << lecon << dessin;
+}
+
+void TestFichierEleve::premierdessin()
+{
+    QFETCH(int, lecon);
+    QFETCH(int, dessin);
+    QCOMPARE(::premierdessin(lecon), dessin);
+}
+
 void TestFichierEleve::nouvellefiche_data()
 {
     QTest::addColumn<int>("debut");
@@ -620,8 +645,9 @@ void TestFichierEleve::nouvellefiche_data()
     QTest::addColumn<int>("dessin");
     QTest::newRow("lecon 1") << 1 << 150 << 1;
     QTest::newRow("lecon 12") << 12 << 139 << 24;
-    QTest::newRow("lecon 137") << 137 << 14 << 202;
-    QTest::newRow("lecon 150") << 150 << 1 << 236;
+    // Past the last drawing: the programme starts at the last one.
+    QTest::newRow("lecon 137") << 137 << 14 << 200;
+    QTest::newRow("lecon 150") << 150 << 1 << 200;
 }
 
 void TestFichierEleve::nouvellefiche()

@@ -87,18 +87,29 @@ void TestInscriptions::listergroupesRetireLesDossiersVides()
     const QString eleves = session().reglages.dossiereleves;
     eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"));
     QDir().mkpath(eleves + QStringLiteral("QUEND05"));
-    // A write killed half-way leaves only its temporary file: the group is empty.
+    // A write killed half-way, an hour ago, leaves only its temporary file: the
+    // group is empty.
     QDir().mkpath(eleves + QStringLiteral("QUEND12"));
     m_dossier->ecrire(QStringLiteral("ELEVES/QUEND12/ANNAAROY.CQD.a1B2c3"), "reste");
+    {
+        QFile f(m_dossier->fichier(QStringLiteral("ELEVES/QUEND12/ANNAAROY.CQD.a1B2c3")));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    // A write in progress on another computer keeps its group.
+    QDir().mkpath(eleves + QStringLiteral("QUEND13"));
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND13/LUCROY.ABC.X1y2Z3"), "en cours");
     // A file of another kind keeps its folder.
     QDir().mkpath(eleves + QStringLiteral("QUEND40"));
     m_dossier->ecrire(QStringLiteral("ELEVES/QUEND40/notes.txt"), "x");
 
-    QCOMPARE(inscriptions::listergroupes(), (QList<int>{7, 40}));
+    QCOMPARE(inscriptions::listergroupes(), (QList<int>{7, 13, 40}));
     QVERIFY(!QDir(eleves + QStringLiteral("QUEND05")).exists());
     QVERIFY(!QDir(eleves + QStringLiteral("QUEND12")).exists());
+    QVERIFY(QFile::exists(eleves + QStringLiteral("QUEND13/LUCROY.ABC.X1y2Z3")));
 
     QDir(groupe7()).removeRecursively();
+    QDir(eleves + QStringLiteral("QUEND13")).removeRecursively();
     QDir(eleves + QStringLiteral("QUEND40")).removeRecursively();
     QVERIFY(inscriptions::listergroupes().isEmpty());
 }

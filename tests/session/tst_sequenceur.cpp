@@ -1,4 +1,6 @@
+#include "constructions/dessins.h"
 #include "core/etatsession.h"
+#include "core/fichiereleve.h"
 #include "core/hasard.h"
 #include "investigations/enquetes.h"
 #include "problems/lecons.h"
@@ -42,6 +44,53 @@ void catalogue(int lecon, int problemes, int enquetes)
     c[(lecon - 1) * 20 + 16] = static_cast<char>(32 + enquetes);
 }
 
+// The shipped data folder's catalogue, investigations and drawings, and the
+// problem files of lessons premiere to derniere.
+void donneeslivrees(const DossierTemporaire &d, int premiere, int derniere)
+{
+    for (const char *nom : {"lecon.lst", "tazmir", "dessins"})
+        d.copierDonnee(QString::fromLatin1(nom));
+    for (int n = premiere; n <= derniere; ++n)
+        d.copierDonnee(QStringLiteral("LECON%1.QLV").arg(n));
+    lirecatalogue();
+}
+
+// The last screen the sequencer opened, 0 for none.
+int dernierOuvert(const QStringList &journal)
+{
+    for (qsizetype i = journal.size() - 1; i >= 0; --i)
+        if (journal[i].startsWith(QLatin1String("ouvrir ")))
+            return journal[i].mid(7).toInt();
+    return 0;
+}
+
+// The screen of an activity (0 written problems, 1 investigations, 2 constructions).
+int ecrande(int genre)
+{
+    return genre == 0 ? ecran::problemes : genre == 1 ? ecran::enquetes : ecran::constructions;
+}
+
+// What the opened activity has to show: ten problems, two usable investigations,
+// a drawing that reads.
+void verifiercontenu(int genre)
+{
+    etatsession &s = session();
+    if (genre == 0) {
+        for (const enonce &e : s.tableenonces)
+            QVERIFY(!e.textebase.trimmed().isEmpty());
+    } else if (genre == 1) {
+        for (int k = 0; k < 2; ++k) {
+            const QByteArray &c = s.lotenquetes[static_cast<size_t>(k)];
+            QVERIFY2(!c.isEmpty() && c[0] >= 'f' && c[0] <= 'h', c.constData());
+        }
+    } else {
+        dessin d;
+        QVERIFY(s.eleve.numerodessin >= 1 && s.eleve.numerodessin <= nombredessins);
+        QVERIFY(liredessin(s.eleve.numerodessin, d));
+        QVERIFY(!d.segments.isEmpty());
+    }
+}
+
 void programme(const QString &lecons, const QString &activites)
 {
     fichiereleve &e = session().eleve;
@@ -65,6 +114,9 @@ private slots:
     void programmeVideDepuisIdentification();
     void finDeProgrammeEcritLaFiche();
     void ecranActiviteRemplace();
+    void programmeLivreJamaisVide_data();
+    void programmeLivreJamaisVide();
+    void chaqueLeconLivreeATroisActivites();
     void bilanjour_data();
     void bilanjour();
     void titre();
@@ -80,6 +132,8 @@ void TestSequenceur::init()
 {
     m_navigation.reset();
     m_messages.reset();
+    // The old folder goes first: its end puts back the current folder it found.
+    m_dossier.reset();
     m_dossier = std::make_unique<DossierTemporaire>();
     m_messages = std::make_unique<MessagerieTest>();
     m_navigation = std::make_unique<NavigationTest>();
@@ -208,6 +262,79 @@ void TestSequenceur::ecranActiviteRemplace()
     suiteactivite();
     QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("fermer 4"), QStringLiteral("ouvrir 4")}));
     QCOMPARE(session().leconcourante, 3);
+}
+
+void TestSequenceur::programmeLivreJamaisVide_data()
+{
+    QTest::addColumn<QString>("activites");
+    QTest::addColumn<int>("lecon");
+    for (const char *a : {"0", "1", "2", "01", "02", "12", "012"})
+        for (int lecon : {1, 10, 75, 136, 137, 150})
+            QTest::addRow("%s lecon %d", a, lecon) << QString::fromLatin1(a) << lecon;
+}
+
+// A new pupil, whatever the activities chosen and wherever the programme starts,
+// gets the first of the chosen activities of that lesson, then each of the others
+// in turn, and then the next lesson (or the end after lesson 150).
+void TestSequenceur::programmeLivreJamaisVide()
+{
+    QFETCH(QString, activites);
+    QFETCH(int, lecon);
+    donneeslivrees(*m_dossier, lecon, qMin(lecon + 1, 150));
+    nouvellefiche(lecon);
+    session().eleve.activiteseleve = activites;
+    session().ecrancourant = ecran::identification;
+    m_navigation->m_ouverts.insert(ecran::identification);
+
+    for (const QChar c : activites) {
+        const int genre = c.digitValue();
+        hasard::imposer({0.5});
+        suiteactivite();
+        QVERIFY2(m_messages->boites().isEmpty(), qPrintable(m_messages->dernierTexte()));
+        QCOMPARE(session().leconcourante, lecon);
+        QCOMPARE(dernierOuvert(m_navigation->journal), ecrande(genre));
+        verifiercontenu(genre);
+        if (QTest::currentTestFailed())
+            return;
+        session().ecrancourant = ecrande(genre);
+        ::rendreactivite(genre, 3, 80);
+    }
+    suiteactivite();
+    if (lecon < 150) {
+        QVERIFY(m_messages->boites().isEmpty());
+        QCOMPARE(session().leconcourante, lecon + 1);
+    } else {
+        QCOMPARE(m_messages->boites().value(0).texte, QStringLiteral("FIN DE TON PROGRAMME."));
+    }
+}
+
+// Walking a whole programme with the shipped content: every lesson opens its
+// written problems, its investigations and its constructions, in that order.
+void TestSequenceur::chaqueLeconLivreeATroisActivites()
+{
+    donneeslivrees(*m_dossier, 1, 150);
+    nouvellefiche(1);
+    session().eleve.activiteseleve = QStringLiteral("012");
+    session().ecrancourant = ecran::identification;
+    QStringList attendu;
+    for (int lecon = 1; lecon <= 150; ++lecon) {
+        for (int genre = 0; genre < 3; ++genre) {
+            hasard::imposer({0.5});
+            suiteactivite();
+            QCOMPARE(session().leconcourante, lecon);
+            QCOMPARE(session().eleve.indexactivite, genre);
+            QCOMPARE(dernierOuvert(m_navigation->journal), ecrande(genre));
+            QCOMPARE(m_navigation->m_titre.endsWith(QStringLiteral("Leçon %1").arg(lecon)), true);
+            verifiercontenu(genre);
+            if (QTest::currentTestFailed())
+                return;
+            session().ecrancourant = ecrande(genre);
+            ::rendreactivite(genre, 3, 80);
+        }
+    }
+    QVERIFY(m_messages->boites().isEmpty());
+    suiteactivite();
+    QCOMPARE(m_messages->boites().value(0).texte, QStringLiteral("FIN DE TON PROGRAMME."));
 }
 
 void TestSequenceur::bilanjour_data()

@@ -30,7 +30,8 @@ private slots:
     void entreePresseLeBoutonQuiALeFocus();
     void redemarrerEcritLaFiche();
     void fermerLaFenetreTermine();
-    void activiteSansEcranPassee();
+    void terminerUneSeuleFois_data();
+    void terminerUneSeuleFois();
 
 private:
     QAction *action(const QString &nom) { return m_fenetre->findChild<QAction *>(nom); }
@@ -256,24 +257,46 @@ void TestMDI1::fermerLaFenetreTermine()
     QVERIFY(!session().aenregistrer);
 }
 
-// An activity whose screen this program does not have yet is passed over like one
-// that cannot go on: the sequencer moves to what follows.
-void TestMDI1::activiteSansEcranPassee()
+void TestMDI1::terminerUneSeuleFois_data()
 {
-    if (MDI1::disponible(ecran::constructions))
-        QSKIP("the constructions screen exists");
-    m_dossier->ecrire(QStringLiteral("tazmir"), QByteArray(158 * 30, ' '));
-    fichiereleve &e = session().eleve;
-    e.listelecons = QStringLiteral("005");
-    e.indexlecon = 0;
-    e.indexactivite = 2;
-    e.activiteseleve = QStringLiteral("2");
-    e.numerodessin = 10;
-    m_fenetre->ouvrir(ecran::constructions);
-    QVERIFY(!m_fenetre->ecran(ecran::constructions));
-    QTRY_COMPARE(m_messages->dernierTexte(), QStringLiteral("FIN DE TON PROGRAMME."));
-    QCOMPARE(e.indexlecon, 1);
-    QVERIFY(m_fenetre->ecran(ecran::identification));
+    QTest::addColumn<bool>("parlemenu");
+    QTest::newRow("Quitter le logiciel") << true;
+    QTest::newRow("window closed") << false;
+}
+
+// Leaving the program, by "&Quitter le logiciel" or by closing the window: the
+// pupil's place is written to the pupil file, and the day summary is shown once.
+void TestMDI1::terminerUneSeuleFois()
+{
+    QFETCH(bool, parlemenu);
+    eleveEnCours();
+    etatsession &s = session();
+    s.eleve.indexlecon = 3;
+    s.eleve.indexactivite = 1;
+    s.eleve.cerclesremplis = 4;
+    s.nombresjour = {2, 0, 0};
+    s.sommesjour = {150, 0, 0};
+    if (parlemenu)
+        action(QStringLiteral("quitter_1"))->trigger();
+    else
+        m_fenetre->close();
+    QTRY_VERIFY(!m_fenetre->isVisible());
+    QVERIFY(!s.aenregistrer);
+    int bilans = 0;
+    for (const auto &b : m_messages->boites())
+        if (b.titre == QLatin1String("BILAN"))
+            ++bilans;
+    QCOMPARE(bilans, 1);
+    QCOMPARE(m_messages->dernierTexte(),
+             QStringLiteral("Aujourd'hui, tu as terminé 2 activités.\r\n\r\nTu as obtenu 75 sur 100."));
+    // The file holds the pupil's place as it was.
+    s.eleve = fichiereleve{};
+    lirefiche(m_dossier->fichier(QStringLiteral("LUCROY.FKN")), false);
+    QCOMPARE(s.coderetour, 0);
+    QCOMPARE(s.eleve.prenom, QStringLiteral("LUC"));
+    QCOMPARE(s.eleve.indexlecon, 3);
+    QCOMPARE(s.eleve.indexactivite, 1);
+    QCOMPARE(s.eleve.cerclesremplis, 4);
 }
 
 QTEST_MAIN(TestMDI1)
