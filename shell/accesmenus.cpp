@@ -111,4 +111,12 @@ QChar filtrermotdepasse(QChar c)
     return QChar();
 }
 
+RegleSaisie reglemotdepasse()
+{
+    RegleSaisie r;
+    r.convertir = [](QChar c, const QString &, int) { return filtrermotdepasse(c); };
+    r.longueurmax = 12;
+    return r;
+}
+
 } // namespace accesmenus

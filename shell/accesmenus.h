@@ -3,6 +3,8 @@
 // the password prompt must be shown, what a typed password grants, and which
 // screen opens in which mode.
 
+#include "core/saisie.h"
+
 #include <QString>
 
 namespace accesmenus {
@@ -40,5 +42,9 @@ int modepour(int code);
 // The character filter of the password boxes: the character turned to a capital,
 // or a null character when it is refused.
 QChar filtrermotdepasse(QChar c);
+
+// The rule of every password box (the prompt and the password editor): that
+// filter, twelve characters at most.
+RegleSaisie reglemotdepasse();
 
 } // namespace accesmenus

@@ -8,8 +8,8 @@
 #include "core/texte.h"
 #include "session/sequenceur.h"
 #include "shell/ecrans/attente.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
-#include "shell/ecrans/mdi1.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QValidator>
 
 namespace {
 
@@ -35,18 +34,16 @@ constexpr qint32 blanc = 0xFFFFFF;
 constexpr qint32 jaune = 0x00FFFF;
 constexpr qint32 rouge = 0x0000FF;
 
-// Every way text reaches the command box (keys, paste, drop, input method) goes
-// through the box's folding: accented small letters lose their accent, letters go
-// to upper case.
-class PliageCommande final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &texte, int &) const override
-    {
-        texte = pliercommande(texte);
-        return Acceptable;
-    }
-};
+// The command box: accented small letters lose their accent, letters go to upper
+// case, seven characters at most. The shared filter applies it to keys, paste,
+// drop and input methods alike (in place of a validator of this screen's own).
+RegleSaisie reglecommande()
+{
+    RegleSaisie r;
+    r.convertir = [](QChar c, const QString &, int) { return pliercommande(c); };
+    r.longueurmax = 7;
+    return r;
+}
 
 QString pourEcran(QString t)
 {
@@ -177,8 +174,7 @@ void Feuille5::construire()
     m_texte1 = new QLineEdit(m_page);
     m_texte1->setObjectName(QStringLiteral("Texte1"));
     m_texte1->setFont(policeEcran(arial, 12, true));
-    m_texte1->setMaxLength(7);
-    m_texte1->setValidator(new PliageCommande(m_texte1));
+    filtrer(m_texte1, reglecommande());
     m_texte1->setEnabled(false);
     m_texte1->installEventFilter(this);
     placer(m_texte1, 5640, 5040, 1500, 400);
@@ -211,15 +207,9 @@ void Feuille5::construire()
 
 void Feuille5::regleMenus()
 {
-    MDI1 *m = MDI1::instance();
-    if (!m)
-        return;
-    m->activerMenu(MDI1::Menu::aide, false);
-    m->activerMenu(MDI1::Menu::lecons, false);
-    m->activerMenu(MDI1::Menu::gestionnaire, false);
-    m->activerMenu(MDI1::Menu::guide, false);
-    m->activerMenu(MDI1::Menu::couleur, true);
-    m->activerMenu(MDI1::Menu::bilan, session().eleve.indexlecon != 0);
+    // Declared through the logic layer, as every activity screen does: the screen
+    // does not reach the main window.
+    declarermenusactivite();
 }
 
 void Feuille5::changercouleur(qint32 bgr, int)

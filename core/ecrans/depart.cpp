@@ -97,13 +97,12 @@ void depart::premiereMoitie()
     // centred on the screen.
     const float fe = s.facteurecran;
     const int o = static_cast<int>(arrondi((ecranpx.width() - enPixels(10200, fe)) / 2.0 - enPixels(-300, fe)));
-    placerDecale(m_dessin1, -300, -24, 10200, 7000, o);
-    QPixmap affiche(m_dessin1->size().expandedTo(QSize(1, 1)));
-    {
-        QPainter p(&affiche);
-        dessinerAffiche(p, affiche.rect());
-    }
-    m_dessin1->setPixmap(affiche);
+    // The picture's design box (-300, -24, 10200 x 7000) is wider than a 4:3 screen
+    // and shorter than it: scaled, it ran off the sides and left a white band at
+    // the bottom. The picture is drawn by the program for any size, so it covers
+    // the splash exactly, whatever the screen's shape.
+    resize(ecranpx);
+    couvrirAffiche();
     placerDecale(m_etiquette5, 0, 1620, 9615, 1995, o);
     m_etiquette5->setFont(policeEcran(arial, 39, true));
     encre(m_etiquette5, 0x00FFFF);
@@ -129,6 +128,27 @@ void depart::premiereMoitie()
     lirecatalogue();
     m_minuterie1->setInterval(1);
     m_minuterie1->start();
+}
+
+void depart::couvrirAffiche()
+{
+    if (m_fini)
+        return;
+    const QSize taille = size().expandedTo(QSize(1, 1));
+    m_dessin1->setGeometry(QRect(QPoint(0, 0), taille));
+    QPixmap affiche(taille);
+    {
+        QPainter p(&affiche);
+        dessinerAffiche(p, affiche.rect());
+    }
+    m_dessin1->setPixmap(affiche);
+}
+
+void depart::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (m_dessin1->geometry() != rect())
+        couvrirAffiche();
 }
 
 void depart::tic()

@@ -31,12 +31,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void premiereMoitie();
     void tic();
     void continuer();
     void ouvrirPrincipale(int premierecran);
+    // The splash picture drawn at the splash's size, covering it.
+    void couvrirAffiche();
 
     QLabel *m_dessin1 = nullptr;
     QLabel *m_etiquette5 = nullptr;

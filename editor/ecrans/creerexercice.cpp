@@ -1,6 +1,7 @@
 #include "editor/ecrans/creerexercice.h"
 
 #include "core/etatsession.h"
+#include "core/menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "editor/ecrans/controlesediteur.h"
@@ -9,14 +10,13 @@
 #include "editor/editionlecon.h"
 #include "problems/lecons.h"
 #include "shell/ecrans/echelonner.h"
-#include "shell/ecrans/mdi1.h"
+#include "shell/ecrans/champfiltre.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 using namespace controlesediteur;
@@ -80,8 +80,9 @@ void creerexercice::construire()
     m_liste1->setMaxVisibleItems(15);
     m_liste1->setFont(policeEcran(arial, 10, true));
     m_liste1->lineEdit()->setFont(policeEcran(arial, 10, true));
-    m_liste1->lineEdit()->setMaxLength(3);
-    m_liste1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_liste1));
+    // A lesson number: digits only, three at most, however they arrive (the shared
+    // filter, in place of a validator of this screen's own).
+    filtrer(m_liste1->lineEdit(), saisie::chiffres(3));
     placer(m_liste1, 120, 250, 1400, 300);
     m_liste1->installEventFilter(this);
     m_liste1->lineEdit()->installEventFilter(this);
@@ -143,12 +144,13 @@ void creerexercice::construire()
 void creerexercice::regleMenus()
 {
     navigation().titre(editionlecon::titreediteur(m_mode));
-    MDI1 *m = MDI1::instance();
-    if (!m)
-        return;
-    for (MDI1::Menu menu : {MDI1::Menu::couleur, MDI1::Menu::bilan, MDI1::Menu::quitte, MDI1::Menu::lecons,
-                            MDI1::Menu::gestionnaire, MDI1::Menu::guide})
-        m->activerMenu(menu, false);
+    // Declared through the logic layer: the screen does not reach the main window.
+    declarermenus({{Menu::couleur, EtatMenu::inactif},
+                   {Menu::bilan, EtatMenu::inactif},
+                   {Menu::quitte, EtatMenu::inactif},
+                   {Menu::lecons, EtatMenu::inactif},
+                   {Menu::gestionnaire, EtatMenu::inactif},
+                   {Menu::guide, EtatMenu::inactif}});
 }
 
 void creerexercice::recompter()

@@ -10,6 +10,7 @@
 #include "investigations/enquetes.h"
 #include "investigations/indices.h"
 #include "problems/lecons.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -71,8 +71,9 @@ void ItemEnquete::construire(QWidget *page)
         auto *t = new QLineEdit(page);
         t->setObjectName(QStringLiteral("Texte10_%1").arg(b));
         t->setFont(policeEcran(arial, 10, true));
-        t->setMaxLength(b == 0 ? 1 : 2);
-        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
+        // Digits only, however they arrive (the shared filter, in place of a
+        // validator of this screen's own).
+        filtrer(t, saisie::chiffres(b == 0 ? 1 : 2));
         placer(t, boites[b][0], boites[b][1], boites[b][2], 270);
         t->installEventFilter(this);
         // The solver's verdict holds for the numbers it was given: new ones must be

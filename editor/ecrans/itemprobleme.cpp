@@ -6,6 +6,7 @@
 #include "editor/editionlecon.h"
 #include "editor/verificationenonce.h"
 #include "problems/lecons.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 
 #include <QFontMetricsF>
@@ -150,18 +151,17 @@ void ItemProbleme::construire(QWidget *page)
             w = m;
         } else {
             auto *l = new QLineEdit(c);
-            l->setMaxLength(longueurboite(b));
             m_ligne[static_cast<size_t>(b)] = l;
-            if (b == ve::boitereponsebase || b == ve::boitereponseaide)
-                connect(l, &QLineEdit::textEdited, this, [l] {
-                    // Answers are stored in capitals, whatever way they were typed.
-                    const int curseur = l->cursorPosition();
-                    const QString capitales = ve::capitalesreponse(l->text());
-                    if (capitales != l->text()) {
-                        l->setText(capitales);
-                        l->setCursorPosition(curseur);
-                    }
-                });
+            if (b == ve::boitereponsebase || b == ve::boitereponseaide) {
+                // Answers are stored in capitals, however they arrive (the shared
+                // filter, in place of a conversion of this screen's own).
+                RegleSaisie r;
+                r.convertir = [](QChar c, const QString &, int) { return texte::capitaleSaisie(c); };
+                r.longueurmax = longueurboite(b);
+                filtrer(l, r);
+            } else {
+                l->setMaxLength(longueurboite(b));
+            }
             w = l;
         }
         w->setObjectName(QStringLiteral("Texte2_%1").arg(b));

@@ -9,7 +9,7 @@
 #include "session/sequenceur.h"
 #include "shell/ecrans/cercle.h"
 #include "shell/ecrans/echelonner.h"
-#include "shell/ecrans/mdi1.h"
+#include "shell/ecrans/champfiltre.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include <algorithm>
@@ -139,7 +138,6 @@ void Feuille6::construire()
     m_etiquette10->setAlignment(Qt::AlignCenter);
 
     // The cards, from the top.
-    auto *validateur = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this);
     for (int i = 0; i < 4; ++i) {
         const auto u = static_cast<size_t>(i);
         const situation::DispositionCarte d = situation::dispositioncarte(i);
@@ -170,8 +168,9 @@ void Feuille6::construire()
         t->setObjectName(QStringLiteral("Texte1_%1").arg(i));
         t->setFont(policeEcran(arial, 11, true));
         t->setAlignment(Qt::AlignRight);
-        t->setMaxLength(3);
-        t->setValidator(validateur);
+        // Digits only, three at most, however they arrive (the shared filter, in
+        // place of a validator of this screen's own).
+        filtrer(t, saisie::chiffres(3));
         t->setContextMenuPolicy(Qt::NoContextMenu);
         t->installEventFilter(this);
         t->hide();
@@ -239,15 +238,9 @@ void Feuille6::construire()
 
 void Feuille6::regleMenus()
 {
-    MDI1 *m = MDI1::instance();
-    if (!m)
-        return;
-    m->activerMenu(MDI1::Menu::aide, false);
-    m->activerMenu(MDI1::Menu::lecons, false);
-    m->activerMenu(MDI1::Menu::gestionnaire, false);
-    m->activerMenu(MDI1::Menu::guide, false);
-    m->activerMenu(MDI1::Menu::couleur, true);
-    m->activerMenu(MDI1::Menu::bilan, session().eleve.indexlecon != 0);
+    // Declared through the logic layer, as every activity screen does: the screen
+    // does not reach the main window.
+    declarermenusactivite();
 }
 
 void Feuille6::changercouleur(qint32 bgr, int)

@@ -7,6 +7,7 @@
 #include "shell/ecrans/cochesactivites.h"
 #include "management/ficheinscription.h"
 #include "management/inscriptions.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 
 #include <QCheckBox>
@@ -20,9 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
-#include <QValidator>
 
-#include <functional>
 
 namespace {
 
@@ -35,46 +34,15 @@ double enTwipsDessin(double unites)
     return unites * 6645.0 / 7050.0;
 }
 
-// The rule of a filtered box on every way text arrives in it (keys, paste, drag
-// and drop, input methods): each character is converted at its place or left out,
-// and the length is bounded.
-class FiltreChamp final : public QValidator {
-public:
-    FiltreChamp(std::function<QChar(QChar, int)> regle, int longueur, QObject *parent)
-        : QValidator(parent), m_regle(std::move(regle)), m_longueur(longueur)
-    {
-    }
-
-    State validate(QString &saisie, int &position) const override
-    {
-        QString converti;
-        int avant = 0;
-        for (int i = 0; i < saisie.size() && converti.size() < m_longueur; ++i) {
-            const QChar c = m_regle(saisie.at(i), static_cast<int>(converti.size()));
-            if (!c.isNull())
-                converti += c;
-            else if (i < position)
-                ++avant;
-        }
-        saisie = converti;
-        position = std::clamp(position - avant, 0, static_cast<int>(saisie.size()));
-        return Acceptable;
-    }
-
-private:
-    std::function<QChar(QChar, int)> m_regle;
-    int m_longueur;
-};
-
-QChar chiffre(QChar c, int)
+// The registration boxes go through the shared filter (keys, paste, drag and
+// drop, input methods alike), in place of a validator of this screen's own.
+// A first name or a surname: the registration form's conversion at each place.
+RegleSaisie reglenom()
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c : QChar();
-}
-
-void regle(QLineEdit *champ, std::function<QChar(QChar, int)> f, int longueur)
-{
-    champ->setValidator(new FiltreChamp(std::move(f), longueur, champ));
-    champ->setMaxLength(longueur);
+    RegleSaisie r;
+    r.convertir = [](QChar c, const QString &, int position) { return ficheinscription::convertirnom(c, position); };
+    r.longueurmax = ficheinscription::longueurnom;
+    return r;
 }
 
 QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, double points, bool gras = true)
@@ -195,10 +163,10 @@ void inscription::construire()
         e->installEventFilter(this);
         m_eleve[static_cast<size_t>(i)] = e;
     }
-    regle(m_eleve[0], chiffre, 2);
-    regle(m_eleve[1], ficheinscription::convertirnom, ficheinscription::longueurnom);
-    regle(m_eleve[2], ficheinscription::convertirnom, ficheinscription::longueurnom);
-    regle(m_eleve[3], chiffre, ficheinscription::longueurlecon);
+    filtrer(m_eleve[0], saisie::chiffres(2));
+    filtrer(m_eleve[1], reglenom());
+    filtrer(m_eleve[2], reglenom());
+    filtrer(m_eleve[3], saisie::chiffres(ficheinscription::longueurlecon));
 
     m_cadre1 = new QGroupBox(QStringLiteral("Activités choisies"), m_page);
     m_cadre1->setObjectName(QStringLiteral("Cadre1"));

@@ -2,7 +2,6 @@
 
 #include "core/etatsession.h"
 #include "core/horloge.h"
-#include "core/menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "problems/evaluateur.h"
@@ -23,6 +22,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -252,11 +252,18 @@ void Feuille4::construireCalculatrice()
         ruban.accepte = [this](const QString &t) { return largeurRuban(t) <= largeurMaxRuban; };
         filtrer(l, ruban);
         placer(l, 60, 60 + 360 * i, 4095, 330);
+        // The line is as wide as the text it takes: 4150 twips of text plus its
+        // frame, its inner margins and the caret, so that a full line still shows
+        // its first digit. The result label starts just after it, its right edge
+        // where the design puts it.
+        l->resize(largeurLigneRuban(l), l->height());
         l->installEventFilter(this);
         m_texte1[static_cast<size_t>(i)] = l;
         QLabel *r = etiquette(m_image1, QStringLiteral("Etiquette2_%1").arg(i), policeResultats, 0xFF0000);
         r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         placer(r, 4215, 60 + 360 * i, 2745, 330);
+        const int gauche = std::max(r->x(), l->x() + l->width() + pixels(60));
+        r->setGeometry(gauche, r->y(), r->x() + r->width() - gauche, r->height());
         m_etiquette2[static_cast<size_t>(i)] = r;
     }
 
@@ -282,12 +289,7 @@ void Feuille4::construireCalculatrice()
 
 void Feuille4::regleMenus()
 {
-    declarermenus({{Menu::aide, EtatMenu::inactif},
-                   {Menu::lecons, EtatMenu::inactif},
-                   {Menu::gestionnaire, EtatMenu::inactif},
-                   {Menu::guide, EtatMenu::inactif},
-                   {Menu::couleur, EtatMenu::actif},
-                   {Menu::bilan, session().eleve.indexlecon != 0 ? EtatMenu::actif : EtatMenu::inactif}});
+    declarermenusactivite();
 }
 
 void Feuille4::changercouleur(qint32 bgr, int)
@@ -601,6 +603,16 @@ void Feuille4::refus()
     message(QStringLiteral("La calculatrice refuse d'effectuer l'opération") + session().sautligne + l->text());
     l->setFocus();
     m_dansFocus = avant;
+}
+
+int Feuille4::largeurLigneRuban(const QLineEdit *ligne) const
+{
+    // QLineEdit lays its text between the style's frame and a margin of 2 pixels on
+    // each side, and keeps one pixel for the caret.
+    const int cadre = ligne->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, ligne);
+    const QMargins marges = ligne->textMargins();
+    const int texte = static_cast<int>(std::ceil(largeurMaxRuban * session().facteurecran / 15.0));
+    return std::max(ligne->width(), texte + 1 + 2 * cadre + 2 * 2 + marges.left() + marges.right() + 1);
 }
 
 double Feuille4::largeurRuban(const QString &texte) const

@@ -64,6 +64,8 @@ private:
     bool evaluerLigne(int ligne);
     void refus();
     double largeurRuban(const QString &texte) const;
+    // The width in pixels a tape line needs to show largeurMaxRuban of text whole.
+    int largeurLigneRuban(const QLineEdit *ligne) const;
     void toucheClavier(QLineEdit *ligne, const QString &texte);
     // The widest a tape line may be written, in design units.
     static constexpr double largeurMaxRuban = 4150;

@@ -36,10 +36,7 @@ motpasrep::motpasrep(QWidget *parent)
     m_texte1->setEchoMode(QLineEdit::Password);
     // One "*" for each character typed, whatever the style's own mask.
     m_texte1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    RegleSaisie regle;
-    regle.convertir = [](QChar c, const QString &, int) { return accesmenus::filtrermotdepasse(c); };
-    regle.longueurmax = 12;
-    filtrer(m_texte1, regle);
+    filtrer(m_texte1, accesmenus::reglemotdepasse());
     placer(m_texte1, 2160, 960, 2415, 420);
     m_texte1->installEventFilter(this);
 

@@ -3,6 +3,7 @@
 #include "core/etatsession.h"
 #include "core/navigation.h"
 #include "shell/accesmenus.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/editeuracces.h"
 #include "shell/ecrans/echelonner.h"
 
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QValidator>
 
 namespace {
 
@@ -26,28 +26,6 @@ const char *const nomsentrees[editeuracces::entrees] = {
 };
 const double hautsbandes[editeuracces::entrees] = {840, 1260, 1780, 2210, 2730, 3150, 3570};
 const double gauchesoptions[3] = {2640, 3600, 5160};
-
-// The password boxes take capitals, digits, ":" and "\" only, twelve at most,
-// however the text arrives (keys, paste, drop); a lower-case letter becomes a
-// capital.
-class ValideurMotDePasse final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &texte, int &) const override
-    {
-        QString filtre;
-        for (const QChar c : std::as_const(texte)) {
-            const QChar f = accesmenus::filtrermotdepasse(c);
-            if (f.isNull())
-                return Invalid;
-            filtre += f;
-        }
-        if (filtre.size() > 12)
-            return Invalid;
-        texte = filtre;
-        return Acceptable;
-    }
-};
 
 QString aideoptions(const QString &saut)
 {
@@ -150,8 +128,10 @@ void motpasse::construire()
         t->setEchoMode(QLineEdit::Password);
         // One "*" for each character, whatever the style's own mask.
         t->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-        t->setValidator(new ValideurMotDePasse(t));
-        t->setMaxLength(12);
+        // Capitals, digits, ":" and "\" only, twelve at most, however the text
+        // arrives: the password prompt's rule through the shared filter, in place
+        // of a validator of this screen's own.
+        filtrer(t, accesmenus::reglemotdepasse());
         t->setAccessibleName(e->text());
         e->setBuddy(t);
         placer(t, 4080, 4320 + 600 * k, 2175, 375);

@@ -5,8 +5,10 @@
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/horloge.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 
+#include "support/arrivees.h"
 #include "support/dossiertemporaire.h"
 #include "support/feuille5test.h"
 #include "support/messagerietest.h"
@@ -134,6 +136,8 @@ private slots:
     void ouverture();
     void saisie_data();
     void saisie();
+    void autresArrivees_data();
+    void autresArrivees();
     void commandesExecutees();
     void tropDeMouvements();
     void reussiteAvecBonus();
@@ -200,7 +204,7 @@ void TestFeuille5::ouverture()
     QCOMPARE(etiquette(e.get(), QStringLiteral("Etiquette2_6"))->text(),
              QStringLiteral("La distance entre chaque point est de 20 unités."));
     QCOMPARE(texteInvite(e.get()), QStringLiteral("Écris une des commandes suivantes :\n        AV     RE     EF     GA     DR"));
-    QCOMPARE(texte1(e.get())->maxLength(), 7);
+    QCOMPARE(limiteChamp(texte1(e.get())), 7);
     QCOMPARE(commande1(e.get())->text(), QStringLiteral("&Dessiner"));
     QCOMPARE(commande2(e.get())->text(), QStringLiteral("&Vérifier le dessin"));
     // The model as the drawing's segments give it, the turtle at its start.
@@ -266,6 +270,30 @@ void TestFeuille5::saisie()
     QVERIFY(e->eleve().mouvements().isEmpty());
     QCOMPARE(e->eleve().position().cap, 0);
     QVERIFY(m_boites->boites().isEmpty());
+}
+
+void TestFeuille5::autresArrivees_data()
+{
+    QTest::addColumn<QString>("voie");
+    QTest::addColumn<QString>("arrivee");
+    QTest::addColumn<QString>("texte");
+    for (const char *voie : {"coller", "deposer", "composer", "altgr"}) {
+        QTest::addRow("folded %s", voie) << voie << QString::fromUtf8("gà 90") << QStringLiteral("GA 90");
+        QTest::addRow("control characters %s", voie) << voie << QStringLiteral("a\x7Fv\t2\n1") << QStringLiteral("AV21");
+        QTest::addRow("seven at most %s", voie) << voie << QStringLiteral("ga 180000") << QStringLiteral("GA 1800");
+    }
+}
+
+// Text that reaches the command box otherwise than by plain keys is folded and
+// limited the same way, and no control character enters it.
+void TestFeuille5::autresArrivees()
+{
+    QFETCH(QString, voie);
+    QFETCH(QString, arrivee);
+    QFETCH(QString, texte);
+    auto e = ouvrir(1);
+    arriver(texte1(e.get()), voie, arrivee);
+    QCOMPARE(texte1(e.get())->text(), texte);
 }
 
 void TestFeuille5::commandesExecutees()

@@ -23,6 +23,8 @@ private slots:
     void secondeCopieRemetLaPremiere();
     void disquetteALaRacine();
     void fichierDAccesSansCasse();
+    void afficheCouvreLEcran_data();
+    void afficheCouvreLEcran();
 
 private:
     void donnees();
@@ -153,6 +155,33 @@ void TestDepart::fichierDAccesSansCasse()
     QCOMPARE(session().cheminacces, session().dossierdonnees + QStringLiteral("MOTPASSE"));
     QCOMPARE(session().acces.niveauxmenus, QByteArray("000020000000000"));
     QCOMPARE(session().acces.motpassegestionnaire, QStringLiteral("CHEF"));
+}
+
+void TestDepart::afficheCouvreLEcran_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("640 x 480") << QSize(640, 480);
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024);
+}
+
+// The splash picture covers the whole splash, whatever the screen's shape: no
+// white band below it, nothing of it outside the screen.
+void TestDepart::afficheCouvreLEcran()
+{
+    QFETCH(QSize, taille);
+    donnees();
+    depart ecran;
+    ecran.resize(taille);
+    ecran.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ecran));
+    const auto *dessin = ecran.findChild<QLabel *>(QStringLiteral("Dessin1"));
+    QCOMPARE(dessin->geometry(), QRect(QPoint(0, 0), taille));
+    QCOMPARE(dessin->pixmap().size(), taille);
+    // The title stays on the picture, centred across it.
+    const QRect titre = ecran.findChild<QLabel *>(QStringLiteral("Etiquette5"))->geometry();
+    QVERIFY(dessin->geometry().contains(titre.center()));
 }
 
 QTEST_MAIN(TestDepart)

@@ -14,6 +14,7 @@
 #include "problems/reponses.h"
 #include "shell/ecrans/mdi1.h"
 
+#include "support/arrivees.h"
 #include "support/clavier.h"
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
@@ -69,6 +70,8 @@ private slots:
     void reglesDesBoites_data();
     void reglesDesBoites();
     void reponseEnCapitales();
+    void autresArrivees_data();
+    void autresArrivees();
     void noteAnnoncee();
     void touchesDesBoites();
     void itemVide();
@@ -397,6 +400,47 @@ void TestCreerexercice::reglesDesBoites()
         QCOMPARE(m_ecran->itemedite(), 1);
         QCOMPARE(m_dossier->lire(QStringLiteral("LECON12.QLV")), avant);
     }
+}
+
+void TestCreerexercice::autresArrivees_data()
+{
+    QTest::addColumn<QString>("voie");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<QString>("arrivee");
+    QTest::addColumn<QString>("attendu");
+    for (const char *voie : {"coller", "deposer", "composer", "altgr"}) {
+        QTest::addRow("lesson number %s", voie) << voie << 0 << "Liste1" << "1a2\n3 4" << "123";
+        QTest::addRow("answer in capitals %s", voie)
+            << voie << 0 << "Texte2_1" << QString::fromUtf8("14 enfants\nà l'école") << QString::fromUtf8("14 ENFANTSÀ L'ÉCO");
+        QTest::addRow("children %s", voie) << voie << 1 << "Texte10_0" << "x3" << "3";
+        QTest::addRow("low number %s", voie) << voie << 1 << "Texte10_1" << "4\t5 6" << "45";
+    }
+}
+
+// The editor's filtered boxes (the lesson number, the answers, the investigation's
+// numbers) apply their rule to pasted, dropped and composed text as to keys.
+void TestCreerexercice::autresArrivees()
+{
+    QFETCH(QString, voie);
+    QFETCH(int, mode);
+    QFETCH(QString, boite);
+    QFETCH(QString, arrivee);
+    QFETCH(QString, attendu);
+    ouvrir(mode);
+    QLineEdit *champ = nullptr;
+    if (boite == QLatin1String("Liste1")) {
+        champ = controle<QComboBox>(boite)->lineEdit();
+        champ->clear();
+    } else {
+        choisir(mode == 0 ? 12 : 15);
+        entree(controle<QLineEdit>(QStringLiteral("Texte1_0")));
+        champ = controle<QLineEdit>(boite);
+        QTRY_VERIFY(champ->isVisible());
+        champ->clear();
+    }
+    arriver(champ, voie, arrivee);
+    QCOMPARE(champ->text(), attendu);
 }
 
 void TestCreerexercice::reponseEnCapitales()

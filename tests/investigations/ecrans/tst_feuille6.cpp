@@ -15,6 +15,7 @@
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/mdi1.h"
 
+#include "support/arrivees.h"
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
@@ -67,6 +68,8 @@ private slots:
     void touchesDesCases_data();
     void touchesDesCases();
     void caracteresRefuses();
+    void autresArrivees_data();
+    void autresArrivees();
     void clicDansUneCasePendantLeMessage();
     void finEtAppreciation();
     void imageManquante();
@@ -410,6 +413,30 @@ void TestFeuille6::caracteresRefuses()
     QCOMPARE(boite(0)->text(), QStringLiteral("125"));
     QTest::keyClick(boite(0), Qt::Key_Backspace);
     QCOMPARE(boite(0)->text(), QStringLiteral("12"));
+}
+
+void TestFeuille6::autresArrivees_data()
+{
+    QTest::addColumn<QString>("voie");
+    QTest::addColumn<QString>("arrivee");
+    QTest::addColumn<QString>("texte");
+    for (const char *voie : {"coller", "deposer", "composer", "altgr"}) {
+        QTest::addRow("digits kept %s", voie) << voie << QStringLiteral("a-1x2,5 67") << QStringLiteral("125");
+        QTest::addRow("line break %s", voie) << voie << QStringLiteral("4\n2") << QStringLiteral("42");
+        // Arabic-Indic and full-width digits are digits to Qt, not to the solver.
+        QTest::addRow("other digits %s", voie) << voie << QString::fromUtf8("٤２7") << QStringLiteral("7");
+    }
+}
+
+// A card's box takes digits 0 to 9 only, three at most, however the text arrives.
+void TestFeuille6::autresArrivees()
+{
+    QFETCH(QString, voie);
+    QFETCH(QString, arrivee);
+    QFETCH(QString, texte);
+    ouvrir(deuxEnfants);
+    arriver(boite(0), voie, arrivee);
+    QCOMPARE(boite(0)->text(), texte);
 }
 
 void TestFeuille6::clicDansUneCasePendantLeMessage()

@@ -4,6 +4,7 @@
 #include "management/ecrans/inscription.h"
 #include "management/inscriptions.h"
 
+#include "support/arrivees.h"
 #include "support/clavier.h"
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
@@ -34,6 +35,8 @@ private slots:
     void supprimerUneInscriptionPuisLeGroupe();
     void saisieDesNoms_data();
     void saisieDesNoms();
+    void autresArrivees_data();
+    void autresArrivees();
     void verificationDesChamps_data();
     void verificationDesChamps();
     void quaranteElevesRemplissentLeGroupe();
@@ -318,6 +321,39 @@ void TestInscription::saisieDesNoms()
     champ->clear();
     champ->insert(tape);
     QCOMPARE(champ->text(), attendu);
+}
+
+void TestInscription::autresArrivees_data()
+{
+    QTest::addColumn<QString>("voie");
+    QTest::addColumn<int>("champ");
+    QTest::addColumn<QString>("arrivee");
+    QTest::addColumn<QString>("attendu");
+    for (const char *voie : {"coller", "deposer", "composer", "altgr"}) {
+        QTest::addRow("group %s", voie) << voie << 0 << "a5\n7x9" << "57";
+        QTest::addRow("first name %s", voie) << voie << 1 << QString::fromUtf8(" élise\nmarie.") << QString::fromUtf8("ÉLISEMARIE");
+        QTest::addRow("surname 24 at most %s", voie) << voie << 2 << "abcdefghijklmnopqrstuvwxyz" << "ABCDEFGHIJKLMNOPQRSTUVWX";
+        QTest::addRow("lesson %s", voie) << voie << 3 << "1 2\t0 7" << "120";
+    }
+}
+
+// The registration boxes apply their rule to pasted, dropped and composed text
+// as to keys: no line break reaches a name, and no letter the group.
+void TestInscription::autresArrivees()
+{
+    QFETCH(QString, voie);
+    QFETCH(int, champ);
+    QFETCH(QString, arrivee);
+    QFETCH(QString, attendu);
+    ouvrir(0);
+    if (champ > 0)
+        choisirGroupe(QStringLiteral("3"));
+    auto *boite = c<QLineEdit>(QStringLiteral("élève_%1").arg(champ));
+    QTRY_VERIFY(boite->isEnabled());
+    boite->setFocus();
+    boite->clear();
+    arriver(boite, voie, arrivee);
+    QCOMPARE(boite->text(), attendu);
 }
 
 void TestInscription::verificationDesChamps_data()

@@ -109,6 +109,8 @@ private slots:
     void defilement();
     void flecheHaut();
     void largeurLimitee();
+    void ligneEntiereVisible_data();
+    void ligneEntiereVisible();
     void rubanAutresArrivees_data();
     void rubanAutresArrivees();
     void effacementsSansInsertion();
@@ -676,6 +678,48 @@ void TestFeuille4::flecheHaut()
     QCOMPARE(m_ecran->lignecourante(), 0);
     QTest::keyClick(ligne(0), Qt::Key_Up);
     QCOMPARE(m_ecran->lignecourante(), 0);
+}
+
+void TestFeuille4::ligneEntiereVisible_data()
+{
+    QTest::addColumn<float>("facteur");
+    QTest::newRow("640 x 480") << 1.0f;
+    QTest::newRow("1024 x 768") << 1.6f;
+    QTest::newRow("1920 x 1080") << 2.25f;
+    QTest::newRow("largest") << 3.2f;
+}
+
+// A line filled to the typing limit shows all of its text: the first digit does
+// not scroll out on the left, and the result label beside it is not covered.
+void TestFeuille4::ligneEntiereVisible()
+{
+    QFETCH(float, facteur);
+    session().facteurecran = facteur;
+    session().eleve.etatsitems[6] = 4;
+    ouvrir();
+    for (const QString &t : {QString(200, QLatin1Char('8')), QStringLiteral("1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11")}) {
+        ligne(0)->clear();
+        taper(ligne(0), t);
+        ligne(0)->repaint();
+        const QString texte = ligne(0)->text();
+        const auto caret = [this] {
+            ligne(0)->repaint();
+            return ligne(0)->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        };
+        // The caret after the last character and before the first: when the line
+        // does not scroll, they stand the text's width apart.
+        const int fin = caret();
+        QTest::keyClick(ligne(0), Qt::Key_Home);
+        const int debut = caret();
+        QTest::keyClick(ligne(0), Qt::Key_End);
+        QCOMPARE(caret(), fin);
+        const double largeur = QFontMetricsF(ligne(0)->font()).horizontalAdvance(texte);
+        QVERIFY2(fin - debut >= largeur - 2, qPrintable(QStringLiteral("%1 %2 %3 w=%4").arg(debut).arg(fin).arg(largeur).arg(ligne(0)->width())));
+        QVERIFY(fin < ligne(0)->width());
+    }
+    const QLabel *resultat = c<QLabel>(QStringLiteral("Etiquette2_0"));
+    QVERIFY(ligne(0)->geometry().right() < resultat->geometry().left());
+    QVERIFY(resultat->geometry().right() < c<QWidget>(QStringLiteral("Image1"))->width());
 }
 
 void TestFeuille4::largeurLimitee()

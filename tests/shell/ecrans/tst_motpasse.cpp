@@ -2,6 +2,7 @@
 #include "core/navigation.h"
 #include "shell/ecrans/motpasse.h"
 
+#include "support/arrivees.h"
 #include "support/clavier.h"
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
@@ -26,6 +27,8 @@ private slots:
     void enregistrerRevientALIdentification();
     void annulerRemetLesValeurs();
     void motsDePasseFiltres();
+    void autresArrivees_data();
+    void autresArrivees();
     void entreeDeBandeEnBande();
     void aideSelonLeChamp();
     void ecritureImpossibleGardeLEcran();
@@ -171,6 +174,37 @@ void TestMotpasse::motsDePasseFiltres()
     QApplication::clipboard()->setText(QStringLiteral("colle"));
     t->paste();
     QVERIFY(t->text().endsWith(QStringLiteral("COLLE")));
+}
+
+void TestMotpasse::autresArrivees_data()
+{
+    QTest::addColumn<QString>("voie");
+    QTest::addColumn<int>("boite");
+    QTest::addColumn<QString>("arrivee");
+    QTest::addColumn<QString>("attendu");
+    for (const char *voie : {"coller", "deposer", "composer", "altgr"})
+        for (int boite : {0, 1}) {
+            QTest::addRow("refused characters %s %d", voie, boite)
+                << voie << boite << QString::fromUtf8("ab-é 9:\\z\n") << QStringLiteral("AB9:\\Z");
+            QTest::addRow("twelve at most %s %d", voie, boite)
+                << voie << boite << QStringLiteral("abcdefghijklmnop") << QStringLiteral("ABCDEFGHIJKL");
+        }
+}
+
+// Both password boxes keep the prompt's rule however the text arrives: a line
+// break or a blank never reaches the access file.
+void TestMotpasse::autresArrivees()
+{
+    QFETCH(QString, voie);
+    QFETCH(int, boite);
+    QFETCH(QString, arrivee);
+    QFETCH(QString, attendu);
+    ouvrir();
+    QLineEdit *t = texte(boite);
+    t->clear();
+    t->setFocus();
+    arriver(t, voie, arrivee);
+    QCOMPARE(t->text(), attendu);
 }
 
 // Enter goes from strip to strip (to the "Gestionnaire" option of a strip with
