@@ -2,6 +2,8 @@
 
 #include "core/etatsession.h"
 
+#include "support/tableessai.h"
+
 #include <QRegularExpression>
 #include <QtTest/QtTest>
 
@@ -24,6 +26,8 @@ private slots:
     void nombres();
     void modelesExacts_data();
     void modelesExacts();
+    void catalogueEntier_data();
+    void catalogueEntier();
     void memePhraseAutresNumeros();
     void rechargementVideLesRestes();
     void formeDesModeles_data();
@@ -91,6 +95,36 @@ void TestIndices::modelesExacts()
     QFETCH(QString, modele);
     chargerindices(enfants);
     QCOMPARE(session().catalogueindices[static_cast<size_t>(numero)], modele);
+}
+
+void TestIndices::catalogueEntier_data()
+{
+    QTest::addColumn<int>("enfants");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("formule");
+    const QList<QStringList> table = lireTableEssai(QFINDTESTDATA("../donnees/modelesindices.txt"));
+    QCOMPARE(table.size(), 106);
+    for (const QStringList &l : table) {
+        QCOMPARE(l.size(), 4);
+        QTest::addRow("%s/%s", qPrintable(l[0]), qPrintable(l[1])) << l[0].toInt() << l[1].toInt() << l[2] << l[3];
+    }
+}
+
+// Every one of the 106 templates, sentence and formula, at its number: records and
+// the editor name clues by these numbers, so a template moved or changed by one
+// character changes every investigation that uses it.
+void TestIndices::catalogueEntier()
+{
+    QFETCH(int, enfants);
+    QFETCH(int, numero);
+    QFETCH(QString, phrase);
+    QFETCH(QString, formule);
+    chargerindices(enfants);
+    const QString &modele = session().catalogueindices[static_cast<size_t>(numero)];
+    QCOMPARE(modele, phrase + formule);
+    QCOMPARE(phraseindice(modele), phrase);
+    QCOMPARE(formuleindice(modele), formule);
 }
 
 void TestIndices::memePhraseAutresNumeros()

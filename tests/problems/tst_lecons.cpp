@@ -7,6 +7,7 @@
 
 #include "problems/limitetaillefichier.h"
 #include "support/dossiertemporaire.h"
+#include "support/tableessai.h"
 #include "support/messagerietest.h"
 
 #include <QDir>
@@ -598,19 +599,15 @@ void TestLecons::notes_data()
     QTest::addColumn<int>("numero");
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("0") << 0 << QStringLiteral("La réponse est > ou < que la tienne.")
-                       << QStringLiteral("La réponse du problème est plus grande ou plus petite que la tienne.");
-    QTest::newRow("1") << 1 << QStringLiteral("1 semaine = 7 jours") << QStringLiteral("1 semaine = 7 jours");
-    QTest::newRow("4") << 4 << QStringLiteral("1 h = 60 min.; 1 min. = 60 sec.")
-                       << QStringLiteral("1 heure = 60 minutes\r\n1 minute = 60 secondes");
-    QTest::newRow("8") << 8 << QStringLiteral("1 km = 1000 m; 1 m = 1000 mm")
-                       << QStringLiteral("1 km = 1000 mètres\r\n1 mètre = 1000 mm");
-    QTest::newRow("14") << 14 << QStringLiteral("Au centième près signifie ...")
-                        << QStringLiteral("Au centième près signifie arrondir à deux chiffres après la virgule.");
-    QTest::newRow("18") << 18 << QStringLiteral("hebdomadaire: ...; mensuel: ...")
-                        << QStringLiteral("hebdomadaire = par semaine\r\n mensuel = par mois");
+    const QList<QStringList> table = lireTableEssai(QFINDTESTDATA("../donnees/notesinfo.txt"));
+    QCOMPARE(table.size(), 19);
+    for (const QStringList &l : table) {
+        QCOMPARE(l.size(), 3);
+        QTest::addRow("%s", qPrintable(l[0])) << l[0].toInt() << l[1] << l[2];
+    }
 }
 
+// The 19 notes whole, short title and text, at their numbers.
 void TestLecons::notes()
 {
     QFETCH(int, numero);

@@ -46,6 +46,12 @@ private slots:
     void eleveConnuSansProgramme();
     void groupeSeptEgalZeroSept();
     void fichierAbime();
+    void dossierDuGroupeImpossible_data();
+    void dossierDuGroupeImpossible();
+    void annulerLeconDeDepart();
+    void corriger();
+    void eleveConnuRepriseEnCours_data();
+    void eleveConnuRepriseEnCours();
 
 private:
     QLineEdit *champ(int i) { return m_ecran->findChild<QLineEdit *>(QStringLiteral("élève_%1").arg(i)); }
@@ -285,6 +291,138 @@ void TestFeuille1::fichierAbime()
     QVERIFY(champ(0)->hasFocus());
     QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
     QCOMPARE(m_dossier->lire(QStringLiteral("eleves/QUEND01/") + nom), avant);
+}
+
+void TestFeuille1::dossierDuGroupeImpossible_data()
+{
+    QTest::addColumn<bool>("reessayer");
+    QTest::newRow("retry once the disk is back") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// The group folder cannot be made (a file stands where the pupils' folder should
+// be): "Impossible d'écrire sur le disque." with retry and cancel. Retry makes the
+// folder again once it can; cancel goes back to the group field, nothing written.
+void TestFeuille1::dossierDuGroupeImpossible()
+{
+    QFETCH(bool, reessayer);
+    m_dossier->ecrire(QStringLiteral("eleves"), "un fichier");
+    if (reessayer) {
+        m_messages->pendant([this](const Boite &) { QFile::remove(m_dossier->fichier(QStringLiteral("eleves"))); });
+        m_messages->repondre({BoutonReessayer});
+    } else {
+        m_messages->repondre({BoutonAnnuler});
+    }
+    remplir(QStringLiteral("5"), QStringLiteral("Luc"), QStringLiteral("Roy"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QCOMPARE(m_messages->boites().size(), 1);
+    const Boite &b = m_messages->boites()[0];
+    QCOMPARE(b.texte, QStringLiteral("Impossible d'écrire sur le disque."));
+    QCOMPARE(b.icone, Icone::Exclamation);
+    QCOMPARE(b.boutons, BoutonReessayer | BoutonAnnuler);
+    QVERIFY(m_navigation->journal.isEmpty());
+    if (reessayer) {
+        // The folder is there, the pupil is unknown: the registration question.
+        QVERIFY(QFileInfo(m_dossier->chemin() + QStringLiteral("eleves/QUEND05")).isDir());
+        QVERIFY(controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
+        QCOMPARE(session().dossiergroupe, m_dossier->chemin() + QStringLiteral("eleves/QUEND05/"));
+    } else {
+        QVERIFY(champ(0)->hasFocus());
+        QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
+        QCOMPARE(m_dossier->lire(QStringLiteral("eleves")), QByteArray("un fichier"));
+        QVERIFY(session().dossiergroupe.isEmpty());
+    }
+}
+
+// "&Annuler" of the starting-lesson frame: back to the group field, and no pupil
+// file is made.
+void TestFeuille1::annulerLeconDeDepart()
+{
+    remplir(QStringLiteral("5"), QStringLiteral("Anne"), QStringLiteral("Roy"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QTest::keyClick(controle<QPushButton>(QStringLiteral("Commande5_0")), Qt::Key_O);
+    auto *cadre1 = controle<QGroupBox>(QStringLiteral("Cadre1"));
+    QTRY_VERIFY(cadre1->isVisible());
+    auto *lecon = controle<QLineEdit>(QStringLiteral("Texte1"));
+    QTRY_VERIFY(lecon->hasFocus());
+    QTest::keyClicks(lecon, QStringLiteral("200"));
+    QTest::keyClick(lecon, Qt::Key_Return);
+    QVERIFY(avis()->isVisible());
+    controle<QPushButton>(QStringLiteral("Commande4_1"))->click();
+    QVERIFY(!cadre1->isVisible());
+    QVERIFY(!avis()->isVisible());
+    QVERIFY(champ(0)->hasFocus());
+    QVERIFY(QDir(m_dossier->chemin() + QStringLiteral("eleves/QUEND05")).isEmpty());
+    QVERIFY(m_navigation->journal.isEmpty());
+    QVERIFY(!session().aenregistrer);
+}
+
+// "&Corriger" disables "&OK" and takes the pupil back to the group field, the card
+// as typed.
+void TestFeuille1::corriger()
+{
+    remplir(QStringLiteral("5"), QStringLiteral("Anne"), QStringLiteral("Roy"));
+    auto *ok = controle<QPushButton>(QStringLiteral("Commande1"));
+    QVERIFY(ok->isEnabled());
+    controle<QPushButton>(QStringLiteral("Commande2"))->click();
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(champ(0)->hasFocus());
+    QCOMPARE(champ(1)->text(), QStringLiteral("ANNE"));
+    QVERIFY(m_navigation->journal.isEmpty());
+    QVERIFY(m_messages->boites().isEmpty());
+}
+
+void TestFeuille1::eleveConnuRepriseEnCours_data()
+{
+    QTest::addColumn<int>("activite");
+    QTest::addColumn<int>("ecran");
+    QTest::newRow("written problems") << 0 << int(ecran::problemes);
+    QTest::newRow("investigations") << 1 << int(ecran::enquetes);
+    QTest::newRow("constructions") << 2 << int(ecran::constructions);
+}
+
+// A known pupil who left in the middle of lesson 12's activity comes back to that
+// activity of that lesson, with its fields in progress as they were saved.
+void TestFeuille1::eleveConnuRepriseEnCours()
+{
+    QFETCH(int, activite);
+    QFETCH(int, ecran);
+    for (const char *nom : {"lecon.lst", "tazmir", "dessins", "LECON12.QLV"})
+        m_dossier->copierDonnee(QString::fromLatin1(nom));
+    lirecatalogue();
+    etatsession &s = session();
+    s.eleve.prenom = QStringLiteral("LUC");
+    s.eleve.nom = QStringLiteral("ROY");
+    nouvellefiche(10);
+    s.eleve.activiteseleve = QStringLiteral("012");
+    s.eleve.indexlecon = 2;
+    s.eleve.indexactivite = activite;
+    s.eleve.cerclesremplis = 6;
+    s.eleve.pointsecrits = 118;
+    s.eleve.pointsenquetes = 121;
+    s.eleve.itemcourant = 4;
+    s.eleve.tempsrestant = activite == 2 ? 300 : 0;
+    s.eleve.pointsconstructions = activite == 2 ? 35 : 0;
+    s.eleve.numerodessin = 33;
+    QDir().mkpath(m_dossier->chemin() + QStringLiteral("eleves/QUEND04"));
+    ecrirefiche(m_dossier->chemin() + QStringLiteral("eleves/QUEND04/") + nomfichier(s.eleve.prenom, s.eleve.nom));
+    s.eleve = fichiereleve{};
+
+    remplir(QStringLiteral("4"), QStringLiteral("luc"), QStringLiteral("roy"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QVERIFY2(m_messages->boites().isEmpty(), qPrintable(m_messages->dernierTexte()));
+    QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("ouvrir %1").arg(ecran), QStringLiteral("fermer 1")}));
+    QCOMPARE(s.leconcourante, 12);
+    QCOMPARE(s.eleve.indexlecon, 2);
+    QCOMPARE(s.eleve.indexactivite, activite);
+    QCOMPARE(s.eleve.cerclesremplis, 6);
+    QCOMPARE(s.eleve.pointsecrits, 118);
+    QCOMPARE(s.eleve.pointsenquetes, 121);
+    QCOMPARE(s.eleve.itemcourant, 4);
+    QCOMPARE(s.eleve.tempsrestant, activite == 2 ? 300 : 0);
+    QCOMPARE(s.eleve.pointsconstructions, activite == 2 ? 35 : 0);
+    QCOMPARE(s.eleve.numerodessin, 33);
+    QVERIFY(s.aenregistrer);
 }
 
 QTEST_MAIN(TestFeuille1)
