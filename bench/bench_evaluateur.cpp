@@ -88,6 +88,27 @@ void BM_affichertexte_blancs(benchmark::State &etat)
 }
 BENCHMARK(BM_affichertexte_blancs)->Arg(20000)->Arg(40000)->Arg(80000)->Complexity()->Unit(benchmark::kMillisecond);
 
+// A lesson field of about 300 KB (the seven-line text repeated): what a damaged or
+// carelessly filled lesson file can hand the written problems screen.
+void BM_affichertexte_champ_300ko(benchmark::State &etat)
+{
+    reinitialisersession();
+    session().facteurecran = 1.6f;
+    const QFont police = policeEcran(QStringLiteral("Arial"), 12, true);
+    const MesureLargeur largeur = [police](const QString &t) {
+        return twips(QFontMetricsF(police).horizontalAdvance(t));
+    };
+    QString texte;
+    while (texte.size() < 300 * 1024)
+        texte += texteSeptLignes + QLatin1Char(' ');
+    for (auto _ : etat) {
+        Disposition d = affichertexte(texte, false, true, largeur);
+        benchmark::DoNotOptimize(d);
+    }
+    etat.SetBytesProcessed(etat.iterations() * texte.size());
+}
+BENCHMARK(BM_affichertexte_champ_300ko)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -36,9 +36,13 @@ public:
         m_lignes.append(QString());
     }
 
-    void parcourir(const QString &s, bool anime, const PauseLecture &pause)
+    // Walks the text. A walk given a line count stops once the text has passed it
+    // (the measure of the height only needs to know that it passes seven lines).
+    void parcourir(const QString &s, bool anime, const PauseLecture &pause, int arret = -1)
     {
         for (qsizetype i = 0; i < s.size(); ++i) {
+            if (arret >= 0 && m_k >= arret)
+                return;
             const QChar c = s[i];
             if (c == QLatin1Char('\r') && i + 1 < s.size() && s[i + 1] == QLatin1Char('\n')) {
                 if (!m_mot.isEmpty()) {
@@ -126,19 +130,27 @@ private:
         seg.visible = false;
     }
 
-    // The width of the current line without its trailing blanks. Blanks only ever
-    // pile up at the end of the line, so the width is kept while the measured part
-    // stays the same: a long run of blanks costs no copy of the line per blank.
+    // The width of the current line without its trailing blanks. While a line is
+    // the current one it only grows at its end, so only what was added since the
+    // last call is looked at, and the width is measured again only when the part
+    // before the trailing blanks changed: a long run of blanks costs neither a copy
+    // nor a scan of the line per blank.
     double largeurLigne()
     {
         const QString &l = m_lignes[m_k];
-        qsizetype n = l.size();
-        while (n > 0 && l[n - 1] == QLatin1Char(' '))
-            --n;
-        if (m_cacheK != m_k || m_cacheN != n) {
+        if (m_cacheK != m_k || l.size() < m_cacheTaille) {
             m_cacheK = m_k;
-            m_cacheN = n;
-            m_cacheLargeur = largeur(l.left(n));
+            m_cacheTaille = 0;
+            m_cacheN = 0;
+            m_cacheMesure = -1;
+        }
+        for (qsizetype i = m_cacheTaille; i < l.size(); ++i)
+            if (l[i] != QLatin1Char(' '))
+                m_cacheN = i + 1;
+        m_cacheTaille = l.size();
+        if (m_cacheMesure != m_cacheN) {
+            m_cacheMesure = m_cacheN;
+            m_cacheLargeur = largeur(l.left(m_cacheN));
         }
         return m_cacheLargeur;
     }
@@ -249,7 +261,9 @@ private:
     bool m_groupe = false;
     int m_compteur = 0;
     int m_cacheK = -1;
-    qsizetype m_cacheN = -1;
+    qsizetype m_cacheTaille = 0;  // the line's length at the last call
+    qsizetype m_cacheN = 0;       // its length without trailing blanks
+    qsizetype m_cacheMesure = -1; // the length whose width is kept
     double m_cacheLargeur = 0.0;
 };
 
@@ -277,8 +291,9 @@ Disposition affichertexte(const QString &texte, bool anime, bool guide, const Me
     // The height: the lines the text needs when nothing limits them, measured with
     // the same line breaking as the layout itself so that no word of the text is
     // left out for want of a line.
+    // Seven lines are shown at most: beyond eight the count changes nothing.
     Marche mesure(largeur, 1000, 0.0, false);
-    mesure.parcourir(s, false, {});
+    mesure.parcourir(s, false, {}, 8);
 
     Disposition d;
     d.L = std::min(6, mesure.lignesUtilisees() - 1);

@@ -57,6 +57,8 @@ private slots:
     void dollarResteAvecSonNombre();
     void plusDeVingtGroupes();
     void lignesEnTrop();
+    void longueSuiteDeBlancs_data();
+    void longueSuiteDeBlancs();
     void pauses_data();
     void pauses();
     void sansAnimationPasDePause();
@@ -191,6 +193,35 @@ void TestMiseEnPage::lignesEnTrop()
     QCOMPARE(d.L, 6);
     QVERIFY(d.lignes[6].startsWith(QStringLiteral("ligne 6")));
     QVERIFY(centParCaractere(sansBlancsFin(d.lignes[6])) < 6100.0);
+}
+
+void TestMiseEnPage::longueSuiteDeBlancs_data()
+{
+    QTest::addColumn<int>("blancs");
+    for (int n : {70, 1000, 20000, 80000})
+        QTest::addRow("%d", n) << n;
+}
+
+// However long a run of blanks between two words, the line breaks as after a
+// short one: the blanks stay at the end of the first line, the next word starts
+// the second.
+void TestMiseEnPage::longueSuiteDeBlancs()
+{
+    QFETCH(int, blancs);
+    const QString texte = QStringLiteral("Luc a (3 billes)") + QString(blancs, QLatin1Char(' '))
+                          + QStringLiteral("et Anne en a 4.");
+    qsizetype mesure = 0;
+    const MesureLargeur largeur = [&](const QString &t) {
+        mesure += t.size();
+        return centParCaractere(t);
+    };
+    const Disposition d = affichertexte(texte, false, true, largeur);
+    QCOMPARE(d.L, 1);
+    QCOMPARE(sansBlancsFin(d.lignes[0]), QStringLiteral("Luc a 3 billes"));
+    QCOMPARE(sansBlancsFin(d.lignes[1]), QStringLiteral("et Anne en a 4."));
+    QCOMPARE(segmentsUtilises(d), 1);
+    // The blanks are measured a bounded number of times, not once each.
+    QVERIFY2(mesure < 8 * (blancs + 100), qPrintable(QString::number(mesure)));
 }
 
 void TestMiseEnPage::pauses_data()
