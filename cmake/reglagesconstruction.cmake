@@ -24,3 +24,14 @@ if(QUENDRAL_SANITISEURS)
   target_compile_options(quendral_reglages INTERFACE ${sanitiseurs})
   target_link_options(quendral_reglages INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Precompiled Qt headers: every translation unit of a target parses Qt's headers once
+# instead of each time, which makes a build from nothing about a quarter faster. Off by
+# default so that a compiler cache keeps working on developers' own builds; ./run and
+# ./test turn it on.
+option(QUENDRAL_PCH "Precompile the Qt headers of the libraries and the tests" OFF)
+function(quendral_entetes_precompilees cible)
+  if(QUENDRAL_PCH)
+    target_precompile_headers(${cible} PRIVATE ${ARGN})
+  endif()
+endfunction()

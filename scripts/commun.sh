@@ -22,6 +22,6 @@ installer() {
 }
 
 construire() {
-  cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRAL_PCH=ON "$@" >/dev/null
   cmake --build "$racine/build" -j"$(nproc)"
 }
