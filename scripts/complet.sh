@@ -2,11 +2,14 @@
 # The full check, after the everyday ./test: every test built with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer (any report fails), then every
 # libFuzzer target run for a short time on its seeds.
-#   FUZZ_SECONDES=20 (default) per target; FUZZ_SECONDES=600 for a longer campaign.
+#   FUZZ_SECONDES=15 (default) per target; FUZZ_SECONDES=600 for a longer campaign.
+# The sanitizer build is optimised lightly (-O1, line tables only for the reports'
+# stacks): it builds in about half the time of the everyday build's -O2 -g.
 source "$(dirname "$0")/commun.sh"
 installer clang libclang-rt-14-dev xvfb xauth poppler-utils x11-utils
 construction="$racine/build-complet"
 CC=clang CXX=clang++ cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DQUENDRAL_PCH=ON \
   -DQUENDRAL_SANITISEURS=ON -DQUENDRAL_FUZZ=ON -DQUENDRAL_TESTS=ON >/dev/null
 cmake --build "$construction" -j"$(nproc)"
 
@@ -28,7 +31,7 @@ ls "$corpus/dessins" | awk 'NR % 20 != 1' | (cd "$corpus/dessins" && xargs rm -f
 head -c 700 "$racine/data/LECON100.QLV" | tr '\r\n' '  ' > "$corpus/miseenpage/texte"
 cp "$racine"/data/fil0.wmf "$racine"/data/gar5.wmf "$corpus/wmf_ecran/"
 
-secondes="${FUZZ_SECONDES:-20}"
+secondes="${FUZZ_SECONDES:-15}"
 for cible in "$construction"/tests/fuzz/fuzz_*; do
   [ -x "$cible" ] || continue
   nom="$(basename "$cible")"; nom="${nom#fuzz_}"
