@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTransform>
 
 #include <cmath>
 
@@ -249,17 +251,24 @@ void depart::dessinerAffiche(QPainter &p, const QRect &zone)
                  << QPointF(l * (0.40 + 0.04 * i), h * (0.89 - 0.05 * i));
     p.drawPolyline(escalier);
 
-    // Numbers and operators floating in the sky.
+    // Numbers and operators floating in the sky, drawn as the outlines of the title's
+    // own font scaled to each size: one font for the whole splash, so that start-up
+    // loads no other font for them.
     const char *signes[] = {"7", "+", "12", "÷", "3", "×", "25", "=", "%", "8", "−", "100"};
-    QFont police(arial);
+    const QFont police = policeEcran(arial, 39, true);
+    const double taillepolice = std::max(1, QFontInfo(police).pixelSize());
+    p.setPen(Qt::NoPen);
     for (int i = 0; i < 12; ++i) {
-        police.setPixelSize(static_cast<int>(h * (0.05 + 0.02 * (i % 3))));
-        police.setBold(true);
-        p.setFont(police);
-        p.setPen(QColor(255, 255, 255, 60 + 12 * (i % 5)));
+        const double taille = static_cast<int>(h * (0.05 + 0.02 * (i % 3)));
+        QPainterPath signe;
+        signe.addText(0, 0, police, QString::fromUtf8(signes[i]));
         const double x = l * (0.05 + 0.08 * i);
         const double y = h * (0.12 + 0.07 * ((i * 5) % 6));
-        p.drawText(QPointF(x, y), QString::fromUtf8(signes[i]));
+        QTransform t;
+        t.translate(x, y);
+        t.scale(taille / taillepolice, taille / taillepolice);
+        p.setBrush(QColor(255, 255, 255, 60 + 12 * (i % 5)));
+        p.drawPath(t.map(signe));
     }
 
     // The detective's magnifying glass.

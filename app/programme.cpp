@@ -1,0 +1,82 @@
+#include "app/programme.h"
+
+#include "core/dossierutilisateur.h"
+#include "core/ecrans/depart.h"
+#include "core/messages.h"
+#include "printing/ecrans/imprimanteqt.h"
+#include "shell/ecrans/messageriequt.h"
+#include "shell/ecrans/mdi1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Chooses the data folder, fills it with the shipped files it lacks and makes it the
+// current folder, where the rest of the program looks for its files.
+bool preparerdossier(const QStringList &arguments)
+{
+    using namespace dossierutilisateur;
+    const QString livre = dossierlivre(QCoreApplication::applicationDirPath());
+    const QString dossier = choisirdossier(
+        arguments.size() > 1 ? arguments.at(1) : QString(), qEnvironmentVariable("QUENDRAL_DOSSIER"), livre,
+        QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QString erreur;
+    if (!ensemencer(livre, dossier, nullptr, &erreur) || !QDir::setCurrent(dossier)) {
+        if (erreur.isEmpty())
+            erreur = QStringLiteral("Impossible d'ouvrir le dossier « %1 ».").arg(QDir::toNativeSeparators(dossier));
+        message(erreur, Icone::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+// Calls quand once the main window is on the display (exposed, then painted).
+void quandAffichee(const std::function<void()> &quand)
+{
+    QWindow *w = MDI1::instance() ? MDI1::instance()->windowHandle() : nullptr;
+    if (w && w->isExposed()) {
+        QCoreApplication::processEvents();
+        quand();
+        return;
+    }
+    QTimer::singleShot(1, qApp, [quand] { quandAffichee(quand); });
+}
+
+} // namespace
+
+int programme(const OptionsProgramme &options)
+{
+    QApplication::setApplicationName(QStringLiteral("Quendral"));
+    QApplication::setQuitOnLastWindowClosed(true);
+    MessagerieQt messages;
+    installerMessagerie(&messages);
+    ImprimanteQt imprimanteSysteme;
+    installerImprimante(&imprimanteSysteme);
+
+    auto *ecran = preparerdossier(QCoreApplication::arguments()) ? new depart : nullptr;
+    if (!ecran || ecran->echoue()) {
+        delete ecran;
+        installerImprimante(nullptr);
+        installerMessagerie(nullptr);
+        return 1;
+    }
+    if (options.attente >= 0)
+        ecran->reglerAttente(options.attente);
+    if (options.premierEcranAffiche)
+        QObject::connect(ecran, &depart::termine, qApp,
+                         [quand = options.premierEcranAffiche] { quandAffichee(quand); });
+    ecran->setAttribute(Qt::WA_DeleteOnClose);
+    // Without a window manager "maximised" means nothing: cover the screen ourselves.
+    if (const QScreen *e = QGuiApplication::primaryScreen())
+        ecran->setGeometry(e->geometry());
+    ecran->showMaximized();
+    const int code = QApplication::exec();
+    installerImprimante(nullptr);
+    installerMessagerie(nullptr);
+    return code;
+}
