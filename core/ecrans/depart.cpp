@@ -262,7 +262,7 @@ void depart::dessinerAffiche(QPainter &p, const QRect &zone)
         const double taille = static_cast<int>(h * (0.05 + 0.02 * (i % 3)));
         QPainterPath signe;
         signe.addText(0, 0, police, QString::fromUtf8(signes[i]));
-        const double x = l * (0.05 + 0.08 * i);
+        const double x = l * (0.04 + 0.075 * i);
         const double y = h * (0.12 + 0.07 * ((i * 5) % 6));
         QTransform t;
         t.translate(x, y);
