@@ -65,6 +65,17 @@ creerexercice::creerexercice(QWidget *parent)
     m_minuterie2->start();
 }
 
+creerexercice::~creerexercice()
+{
+    // Closing the window moves the focus out of the lesson box, and the combo box then
+    // commits its text and signals a change: by then this screen is being destroyed and
+    // must hear nothing more from its own controls.
+    for (QObject *enfant : findChildren<QObject *>()) {
+        enfant->disconnect(this);
+        enfant->removeEventFilter(this);
+    }
+}
+
 void creerexercice::construire()
 {
     m_page = pagecentree(this);

@@ -19,6 +19,7 @@ class creerexercice final : public QWidget {
     Q_OBJECT
 public:
     explicit creerexercice(QWidget *parent = nullptr);
+    ~creerexercice() override;
 
     int mode() const { return m_mode; }
     int itemedite() const { return m_itemedite; }
