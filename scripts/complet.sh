@@ -33,7 +33,7 @@ cp "$racine"/data/fil0.wmf "$racine"/data/gar5.wmf "$corpus/wmf_ecran/"
 
 secondes="${FUZZ_SECONDES:-15}"
 for cible in "$construction"/tests/fuzz/fuzz_*; do
-  [ -x "$cible" ] || continue
+  [ -f "$cible" ] && [ -x "$cible" ] || continue
   nom="$(basename "$cible")"; nom="${nom#fuzz_}"
   mkdir -p "$corpus/$nom"
   echo "== fuzz_$nom ($secondes s)"
