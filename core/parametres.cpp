@@ -66,7 +66,9 @@ public:
         QByteArray o;
         if (!chaine(o))
             return false;
-        champ = texte::depuisAnsi(o);
+        // A one-line field: a control character inside it (a stray line feed, a NUL)
+        // is dropped, as the writer drops it.
+        champ = texte::sansControle(texte::depuisAnsi(o));
         return true;
     }
 

@@ -45,14 +45,19 @@ QByteArray versAnsi(const QString &texte)
     return resultat;
 }
 
-QByteArray versAnsiLigne(const QString &texte)
+QString sansControle(const QString &texte)
 {
     QString propre;
     propre.reserve(texte.size());
     for (const QChar c : texte)
         if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
             propre += c;
-    return versAnsi(propre);
+    return propre;
+}
+
+QByteArray versAnsiLigne(const QString &texte)
+{
+    return versAnsi(sansControle(texte));
 }
 
 bool representable(const QString &texte)

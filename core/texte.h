@@ -21,6 +21,10 @@ QByteArray versAnsi(const QString &texte);
 // its line early and shift the fields after it.
 QByteArray versAnsiLigne(const QString &texte);
 
+// The text without its control characters: what a one-line field can hold. Readers
+// of one-line fields use it too, so that what is read is what would be written.
+QString sansControle(const QString &texte);
+
 // True when every character of the text exists in Windows-1252.
 bool representable(const QString &texte);
 

@@ -42,6 +42,7 @@ private slots:
     void reglagesOctetPourOctet_data();
     void reglagesOctetPourOctet();
     void sautDeLigneDansLeDossier();
+    void caractereDeControleDansLeDossierLu();
     void reglagesIllisibles_data();
     void reglagesIllisibles();
     void premierDemarrageEtCopieDeSecours();
@@ -84,6 +85,27 @@ void TestParametres::reglagesOctetPourOctet()
     lirereglages(d.fichier(QStringLiteral("defaut")));
     QCOMPARE(session().coderetour, 0);
     comparer(session().reglages, r);
+}
+
+void TestParametres::caractereDeControleDansLeDossierLu()
+{
+    // A settings file whose folder line holds a NUL and a line feed (written by some
+    // other tool): the folder is read without them, as it would be written, so that
+    // saving the settings again gives back what was read.
+    DossierTemporaire d;
+    QFile f(d.fichier(QStringLiteral("defaut")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("E\0+\nS\\\r 0 \r 0 \r012\r-1 \r 2 \r\n", 28) + ligne2);
+    f.close();
+    lirereglages(d.fichier(QStringLiteral("defaut")));
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().reglages.dossiereleves, QStringLiteral("E+S\\"));
+    const Reglages lu = session().reglages;
+    ecrirereglages(d.fichier(QStringLiteral("relu")));
+    session().reglages = Reglages{};
+    lirereglages(d.fichier(QStringLiteral("relu")));
+    QCOMPARE(session().reglages.dossiereleves, lu.dossiereleves);
+    QCOMPARE(session().reglages.ponderation, 2);
 }
 
 void TestParametres::sautDeLigneDansLeDossier()
