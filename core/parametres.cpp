@@ -69,6 +69,12 @@ public:
         // A one-line field: a control character inside it (a stray line feed, a NUL)
         // is dropped, as the writer drops it.
         champ = texte::sansControle(texte::depuisAnsi(o));
+        // Leading blanks are not part of a field, even those that stood behind a
+        // dropped control character.
+        qsizetype debut = 0;
+        while (debut < champ.size() && champ.at(debut) == QLatin1Char(' '))
+            ++debut;
+        champ.remove(0, debut);
         return true;
     }
 

@@ -3,6 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (any report fails), then every
 # libFuzzer target run for a short time on its seeds.
 #   FUZZ_SECONDES=15 (default) per target; FUZZ_SECONDES=600 for a longer campaign.
+#   FUZZ_GRAINE=1 (default): the fuzzers' draws are fixed, so that a run repeats the
+#   inputs of the last one; FUZZ_GRAINE=0 lets each run draw anew (a longer campaign).
 # The sanitizer build is optimised lightly (-O1, line tables only for the reports'
 # stacks): it builds in about half the time of the everyday build's -O2 -g.
 source "$(dirname "$0")/commun.sh"
@@ -38,7 +40,7 @@ for cible in "$construction"/tests/fuzz/fuzz_*; do
   mkdir -p "$corpus/$nom"
   echo "== fuzz_$nom ($secondes s)"
   journal="$construction/fuzz_$nom.log"
-  if ! "$cible" -max_total_time="$secondes" -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+  if ! "$cible" -seed="${FUZZ_GRAINE:-1}" -max_total_time="$secondes" -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
        -artifact_prefix="$construction/fuzz_$nom-" "$corpus/$nom" >"$journal" 2>&1; then
     tail -60 "$journal"
     echo "fuzz_$nom : échec (entrée gardée dans $construction/fuzz_$nom-*)"

@@ -106,6 +106,15 @@ void TestParametres::caractereDeControleDansLeDossierLu()
     lirereglages(d.fichier(QStringLiteral("relu")));
     QCOMPARE(session().reglages.dossiereleves, lu.dossiereleves);
     QCOMPARE(session().reglages.ponderation, 2);
+
+    // Blanks that stood behind a dropped control character lead the field no more.
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\0 E\\\r 0 \r 0 \r\0 01\r-1 \r 2 \r\n", 27) + ligne2);
+    f.close();
+    lirereglages(d.fichier(QStringLiteral("defaut")));
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().reglages.dossiereleves, QStringLiteral("E\\"));
+    QCOMPARE(session().reglages.activitesdefaut, QStringLiteral("01"));
 }
 
 void TestParametres::sautDeLigneDansLeDossier()
