@@ -87,13 +87,68 @@ QString avecobjet(const QString &phrase, const QString &objet)
     return resultat;
 }
 
+namespace {
+
+// Whether the word before a first name loses its vowel: the name begins with a
+// vowel, or with an h followed by a vowel, which first names read as a mute h
+// ("qu'Hugo"). A y before a vowel is a consonant ("que Yanis").
+bool commenceparvoyelle(const QString &prenom)
+{
+    const QString d = prenom.normalized(QString::NormalizationForm_D).toLower();
+    static const QString voyelles = QStringLiteral("aeiou");
+    if (d.isEmpty())
+        return false;
+    if (voyelles.contains(d.at(0)))
+        return true;
+    return d.at(0) == QLatin1Char('h') && d.size() > 1 && (voyelles + QLatin1Char('y')).contains(d.at(1));
+}
+
+// The words that French elides before a vowel: "que" gives "qu'", "de" gives "d'".
+bool elidable(const QString &mot)
+{
+    static const QStringList mots{QStringLiteral("que"), QStringLiteral("de"),      QStringLiteral("le"),
+                                  QStringLiteral("la"),  QStringLiteral("ne"),      QStringLiteral("je"),
+                                  QStringLiteral("se"),  QStringLiteral("lorsque"), QStringLiteral("puisque")};
+    return mots.contains(mot.toLower());
+}
+
+bool lettre(const QString &texte, qsizetype i)
+{
+    return i >= 0 && i < texte.size() && texte.at(i).isLetter();
+}
+
+} // namespace
+
 QString avecprenoms(const QString &phrase, const QStringList &prenomscartes)
 {
     static const QStringList modeles{QStringLiteral("Luc"), QStringLiteral("Anne"), QStringLiteral("Guy"),
                                      QStringLiteral("Lisa")};
     QString resultat = phrase;
-    for (qsizetype i = 0; i < modeles.size() && i < prenomscartes.size(); ++i)
-        resultat.replace(modeles[i], prenomscartes[i]);
+    for (qsizetype i = 0; i < modeles.size() && i < prenomscartes.size(); ++i) {
+        const QString &modele = modeles[i];
+        const QString &prenom = prenomscartes[i];
+        const bool elision = commenceparvoyelle(prenom);
+        qsizetype p = 0;
+        while ((p = resultat.indexOf(modele, p)) >= 0) {
+            if (lettre(resultat, p - 1) || lettre(resultat, p + modele.size())) {
+                p += modele.size();
+                continue;
+            }
+            resultat.replace(p, modele.size(), prenom);
+            // "que Inès" becomes "qu'Inès": the word before the name, one blank
+            // away, loses its last letter and the blank becomes an apostrophe.
+            if (elision && p >= 2 && resultat.at(p - 1) == QLatin1Char(' ')) {
+                qsizetype debut = p - 1;
+                while (lettre(resultat, debut - 1))
+                    --debut;
+                if (elidable(resultat.mid(debut, p - 1 - debut))) {
+                    resultat.replace(p - 2, 2, QStringLiteral("'"));
+                    p -= 1;
+                }
+            }
+            p += prenom.size();
+        }
+    }
     return resultat;
 }
 

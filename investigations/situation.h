@@ -39,7 +39,9 @@ QByteArray melanger(const QByteArray &code);
 QString avecobjet(const QString &phrase, const QString &objet);
 
 // Replaces the template first names "Luc", "Anne", "Guy", "Lisa" by the first names
-// shown on cards 0, 1, 2 and 3 (only the first n are replaced).
+// shown on cards 0, 1, 2 and 3 (only the first n are replaced), eliding the word
+// before a name that begins with a vowel or a mute h: "que", "de", "le", "la",
+// "ne", "je", "se", "lorsque", "puisque" ("moins qu'Inès", "autant d'Adam").
 QString avecprenoms(const QString &phrase, const QStringList &prenomscartes);
 
 // "À l'aide des indices, complète les deux fiches de droite." for 2, 3 or 4.

@@ -1,7 +1,9 @@
 #include "investigations/situation.h"
 
+#include "core/etatsession.h"
 #include "core/hasard.h"
 #include "core/texte.h"
+#include "investigations/indices.h"
 
 #include <QSet>
 #include <QtTest/QtTest>
@@ -27,6 +29,8 @@ private slots:
     void objetDansLaPhrase();
     void prenomsDansLaPhrase_data();
     void prenomsDansLaPhrase();
+    void elisionDansTousLesIndices_data();
+    void elisionDansTousLesIndices();
     void textesDesCartes();
     void disposition_data();
     void disposition();
@@ -179,6 +183,16 @@ void TestSituation::prenomsDansLaPhrase_data()
     QTest::newRow("quatre") << "Luc a plus de clés que Lisa et moins que Anne, Guy aussi."
                             << QStringList{"Noah", "Zoé", "Félix", "Jade"}
                             << "Noah a plus de clés que Jade et moins que Zoé, Félix aussi.";
+    QTest::newRow("que devant une voyelle") << "Anne a autant de jeux que Luc et moins que Anne."
+                                            << QStringList{"Adam", "Aïcha"}
+                                            << "Aïcha a autant de jeux qu'Adam et moins qu'Aïcha.";
+    QTest::newRow("h muet") << "Luc a plus de clés que Anne." << QStringList{"Hugo", "Inès"}
+                            << "Hugo a plus de clés qu'Inès.";
+    QTest::newRow("de, la, lorsque") << "Le livre de Luc, la Anne, lorsque Lisa joue." << QStringList{"Adam", "Emma", "Noah", "Alice"}
+                                     << "Le livre d'Adam, l'Emma, lorsqu'Alice joue.";
+    QTest::newRow("début de phrase") << "Que Anne vienne." << QStringList{"Noah", "Inès"} << "Qu'Inès vienne.";
+    QTest::newRow("consonne") << "Luc a plus de clés que Anne." << QStringList{"Adam", "Zoé"}
+                              << "Adam a plus de clés que Zoé.";
     QTest::newRow("plusieurs fois") << "Si Luc donne 2 clés à Anne, Anne aura 9 clés." << QStringList{"Adam", "Inès"}
                                     << "Si Adam donne 2 clés à Inès, Inès aura 9 clés.";
 }
@@ -189,6 +203,50 @@ void TestSituation::prenomsDansLaPhrase()
     QFETCH(QStringList, prenoms);
     QFETCH(QString, attendue);
     QCOMPARE(situation::avecprenoms(phrase, prenoms), attendue);
+}
+
+// Every template of the catalogue filled with every name on every card: the word
+// before a name that begins with a vowel or a mute h is always elided.
+void TestSituation::elisionDansTousLesIndices_data()
+{
+    QTest::addColumn<int>("enfants");
+    QTest::newRow("2") << 2;
+    QTest::newRow("3") << 3;
+    QTest::newRow("4") << 4;
+}
+
+void TestSituation::elisionDansTousLesIndices()
+{
+    QFETCH(int, enfants);
+    chargerindices(enfants);
+    const QRegularExpression nonelide(
+        QStringLiteral("\\b(que|de|le|la|ne|je|se|lorsque|puisque) ([AEIOUÀÂÄÉÈÊËÎÏÔÖÙÛÜ]|H[aeiouéèêëîïôûy])"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression modele(QStringLiteral("\\b(Luc|Anne|Guy|Lisa)\\b"));
+    QStringList prenomsgarcons, prenomsfilles;
+    for (const QString &n : situation::garconscompletes())
+        prenomsgarcons << situation::prenom(n);
+    for (const QString &n : situation::fillescompletes())
+        prenomsfilles << situation::prenom(n);
+    int elisions = 0;
+    for (const QString &entree : session().catalogueindices) {
+        if (entree.isEmpty())
+            continue;
+        const QString phrase = situation::avecobjet(phraseindice(entree), QStringLiteral("disque"));
+        for (qsizetype g = 0; g < prenomsgarcons.size(); ++g) {
+            for (qsizetype f = 0; f < prenomsfilles.size(); ++f) {
+                const QStringList cartes{prenomsgarcons[g], prenomsfilles[f],
+                                         prenomsgarcons[(g + 1) % prenomsgarcons.size()],
+                                         prenomsfilles[(f + 1) % prenomsfilles.size()]};
+                const QString remplie = situation::avecprenoms(phrase, cartes.mid(0, enfants));
+                QVERIFY2(!nonelide.match(remplie).hasMatch(), qPrintable(remplie));
+                QVERIFY2(!modele.match(remplie).hasMatch(), qPrintable(remplie));
+                elisions += static_cast<int>(remplie.count(QStringLiteral("qu'")));
+            }
+        }
+    }
+    // The templates do put "que" before names: the check above saw elisions.
+    QVERIFY(elisions > 0);
 }
 
 void TestSituation::textesDesCartes()
