@@ -103,6 +103,8 @@ void TestFaireLecons::estimation_data()
     QTest::addColumn<bool>("entiers");
     QTest::newRow("37 au choix") << qint64(37000) << true << true;
     QTest::newRow("35, à mi-chemin de 30 et 40") << qint64(35000) << true << true;
+    QTest::newRow("348, près du milieu de 300 et 400") << qint64(348000) << true << true;
+    QTest::newRow("9,4, près du milieu de 9 et 10") << qint64(9400) << true << false;
     QTest::newRow("11 dollars, en entiers") << qint64(11000) << true << true;
     QTest::newRow("40 plus grand que") << qint64(40000) << false << true;
     QTest::newRow("1 dollar") << qint64(1000) << false << true;
@@ -319,6 +321,13 @@ void TestFaireLecons::controleEnonce_data()
     e.estimation = QStringLiteral("16/18/20/22");
     e.reponseestimation = QStringLiteral("b");
     QTest::newRow("deux choix à égale distance") << e << 70 << "aussi près";
+    e = enonceSain();
+    e.reponsebase = QStringLiteral("348 BILLES");
+    e.estimation = QStringLiteral("200/300/400/500");
+    e.reponseestimation = QStringLiteral("b");
+    QTest::newRow("près du milieu de deux choix") << e << 70 << "milieu de deux choix";
+    e.reponsebase = QStringLiteral("331 BILLES");
+    QTest::newRow("loin du milieu de deux choix") << e << 70 << QString();
     e = enonceSain();
     e.estimation = QStringLiteral(">17");
     e.reponseestimation = QStringLiteral("n");

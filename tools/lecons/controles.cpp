@@ -228,9 +228,16 @@ void controlerEstimation(const enonce &e, QStringList &fautes)
             fautes << QStringLiteral("estimation: un choix est un nombre du texte");
     }
     std::sort(valeurs.begin(), valeurs.end());
-    for (size_t i = 1; i < 4; ++i)
-        if (5 * (valeurs[i] - valeurs[i - 1]) < r)
+    for (size_t i = 1; i < 4; ++i) {
+        const qint64 ecart = valeurs[i] - valeurs[i - 1];
+        if (5 * ecart < r)
             fautes << QStringLiteral("estimation: des choix plus proches que le cinquième de la réponse");
+        // Between two choices, the answer stands clear of their midpoint: less
+        // than a tenth of their gap from it, the pupil who estimates well can
+        // only toss a coin (348 between 300 and 400).
+        if (valeurs[i - 1] < r && r < valeurs[i] && 5 * std::abs(2 * r - valeurs[i - 1] - valeurs[i]) < ecart)
+            fautes << QStringLiteral("estimation: la réponse est trop près du milieu de deux choix");
+    }
 }
 
 void controlerInformation(const QString &information, QStringList &fautes)

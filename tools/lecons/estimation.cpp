@@ -31,16 +31,19 @@ QString lettre(qint64 i)
 }
 
 // Four choices on a grid of round steps of a fifth of the answer or more, the
-// answer off the grid and nearer to one choice than to any other. The smallest
-// step that allows it; the place of the right choice drawn among those whose
-// numbers avoid the text's.
+// answer off the grid and a tenth of the step or more away from the midpoint of
+// its two neighbours. The smallest step that allows it; the place of the right
+// choice drawn among those whose numbers avoid the text's.
 bool quatreChoix(qint64 reponse, bool entiers, const std::set<qint64> &aEviter, HasardFixe &h, Estimation &e)
 {
     for (const qint64 s : pas()) {
         if (5 * s < reponse || (entiers && s % 1000 != 0) || s > reponse)
             continue;
+        // The answer off the grid, and not near the middle of its two grid
+        // neighbours (less than a tenth of the step from it), where choosing
+        // between them would be a coin toss.
         const qint64 reste = reponse % s;
-        if (reste == 0 || 2 * reste == s)
+        if (reste == 0 || 5 * std::abs(2 * reste - s) < s)
             continue;
         const qint64 proche = (reponse + s / 2) / s * s;
         std::vector<qint64> places;
