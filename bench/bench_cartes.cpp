@@ -39,6 +39,38 @@ void BM_image_carte(benchmark::State &etat)
 }
 BENCHMARK(BM_image_carte)->Arg(10)->Arg(22)->Unit(benchmark::kMicrosecond);
 
+// The hostile picture of a review: a dash-dot pen of 8 units, a window origin without
+// an extent, and one small ellipse (94 bytes), its ellipse repeated `repetitions`
+// more times (20 000: a file of 280 KB). Reading and painting at card size, as a
+// repaint of the card does.
+QByteArray imageHostile(int repetitions)
+{
+    QByteArray f = QByteArray::fromHex(
+        "d7cdc69a000000000000e803b004a00500000000e955010009000003240000000400640000000000"
+        "050000000b020000000008000000fa02030008790000452b1d00040000002d010000"
+        "07000000180427024f0211023902");
+    const QByteArray ellipse = QByteArray::fromHex("07000000180427024f0211023902");
+    for (int i = 0; i < repetitions; ++i)
+        f += ellipse;
+    return f + QByteArray::fromHex("030000000000");
+}
+
+void BM_image_hostile(benchmark::State &etat)
+{
+    const QByteArray octets = imageHostile(static_cast<int>(etat.range(0)));
+    const QSize taille(64, 77);
+    QImage cible(taille, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : etat) {
+        const wmf::Lecture l = wmf::lire(octets);
+        cible.fill(Qt::transparent);
+        QPainter p(&cible);
+        peindremetafichier(p, l.image, QRectF(QPointF(0, 0), taille));
+        p.end();
+        benchmark::DoNotOptimize(cible.constBits());
+    }
+}
+BENCHMARK(BM_image_hostile)->Arg(0)->Arg(10)->Arg(19990)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 // The reading alone.
 void BM_lecture_image(benchmark::State &etat)
 {

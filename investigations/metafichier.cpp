@@ -111,7 +111,7 @@ struct Etat {
     int alignement = 0;
     QPoint position;
     QPoint origine;
-    QPoint etendue{1, 1};
+    QPoint etendue;         // null until the file sets one: the picture's frame then
     bool fenetre = false;
 };
 
@@ -132,6 +132,8 @@ public:
             cadreDeLaFenetre();
         if (l.erreur == Erreur::Aucune && !m_image.cadre.isValid())
             l.erreur = Erreur::EnteteInvalide;
+        if (l.erreur == Erreur::Aucune)
+            etenduesParDefaut();
         if (l.erreur == Erreur::Aucune)
             l.image = std::move(m_image);
         else
@@ -233,7 +235,7 @@ private:
     // first drawing (or at the end), once the file has set its extent.
     void cadreDeLaFenetre()
     {
-        if (m_image.cadre.isValid() || !m_etendueDonnee || m_etat.etendue.x() == 0 || m_etat.etendue.y() == 0)
+        if (m_image.cadre.isValid() || m_etat.etendue.isNull())
             return;
         m_image.cadre = QRect(m_etat.origine.x(), m_etat.origine.y(), m_etat.etendue.x(), m_etat.etendue.y())
                             .normalized();
@@ -245,7 +247,18 @@ private:
         Operation op;
         op.forme = Forme::Fenetre;
         op.rect = QRect(m_etat.origine.x(), m_etat.origine.y(), m_etat.etendue.x(), m_etat.etendue.y());
+        if (m_etat.etendue.isNull())
+            m_sansEtendue.append(m_image.operations.size());
         return ajouter(std::move(op));
+    }
+
+    // A window whose extent the file never set spans the picture's frame from its
+    // origin, as a player fitting the picture to its frame takes it (the extent of a
+    // bare device context, one unit, would blow one unit up to the whole frame).
+    void etenduesParDefaut()
+    {
+        for (qsizetype i : std::as_const(m_sansEtendue))
+            m_image.operations[i].rect.setSize(m_image.cadre.size());
     }
 
     // Four coordinates stored bottom, right, top, left.
@@ -328,8 +341,10 @@ private:
             if (fonction == OrigineFenetre) {
                 m_etat.origine = QPoint(x, y);
             } else {
+                // An extent of zero is refused by the device and leaves the window as it was.
+                if (x == 0 || y == 0)
+                    return Erreur::Aucune;
                 m_etat.etendue = QPoint(x, y);
-                m_etendueDonnee = true;
             }
             return fenetreChangee();
         }
@@ -550,7 +565,7 @@ private:
     QList<Etat> m_pile;
     Etat m_etat;
     qint64 m_points = 0;
-    bool m_etendueDonnee = false;
+    QList<qsizetype> m_sansEtendue;     // window operations to give the frame's extent
 };
 
 } // namespace

@@ -4,6 +4,9 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QColor couleur(quint32 bgr)
@@ -21,7 +24,8 @@ QPen stylo(const wmf::Stylo &s)
     pen.setCosmetic(s.largeur == 0);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
-    switch (s.style) {
+    // Dashes and dots belong to thin pens: a pen wider than one unit draws solid.
+    switch (s.largeur > 1 ? 0 : s.style) {
     case 1: pen.setStyle(Qt::DashLine); break;
     case 2: pen.setStyle(Qt::DotLine); break;
     case 3: pen.setStyle(Qt::DashDotLine); break;
@@ -89,13 +93,19 @@ void arc(QPainter &p, const wmf::Operation &op)
     p.drawPath(chemin);
 }
 
-void texte(QPainter &p, const wmf::Operation &op)
+QFont policede(const wmf::Operation &op)
 {
     QFont police(op.police.nom.isEmpty() ? QStringLiteral("Arial") : op.police.nom);
     police.setPixelSize(qMax(1, qAbs(op.police.hauteur)));
     police.setWeight(op.police.graisse >= 600 ? QFont::Bold : QFont::Normal);
     police.setItalic(op.police.italique);
     police.setUnderline(op.police.souligne);
+    return police;
+}
+
+void texte(QPainter &p, const wmf::Operation &op)
+{
+    const QFont police = policede(op);
     p.setFont(police);
     const QFontMetricsF m(police, p.device());
     const double largeur = m.horizontalAdvance(op.texte);
@@ -116,30 +126,175 @@ void texte(QPainter &p, const wmf::Operation &op)
     p.drawText(o, op.texte);
 }
 
-} // namespace
-
-void peindremetafichier(QPainter &p, const wmf::Image &image, const QRectF &cible)
+// The box an operation can touch, in logical units, before its pen.
+QRectF etendue(const wmf::Operation &op)
 {
-    if (image.operations.isEmpty() || !image.cadre.isValid() || cible.isEmpty())
-        return;
-    // The frame of the picture, fitted into the target with its proportions.
+    switch (op.forme) {
+    case wmf::Forme::Ligne:
+    case wmf::Forme::Polyligne:
+    case wmf::Forme::Polygone:
+    case wmf::Forme::PolyPolygone: {
+        if (op.points.isEmpty())
+            return {};
+        double gauche = op.points.first().x(), droite = gauche;
+        double haut = op.points.first().y(), bas = haut;
+        for (const QPoint &pt : op.points) {
+            gauche = std::min<double>(gauche, pt.x());
+            droite = std::max<double>(droite, pt.x());
+            haut = std::min<double>(haut, pt.y());
+            bas = std::max<double>(bas, pt.y());
+        }
+        return QRectF(QPointF(gauche, haut), QPointF(droite, bas));
+    }
+    case wmf::Forme::Texte: {
+        // Generous: a character is never wider than twice the font's height.
+        const double h = qMax(1, qAbs(op.police.hauteur));
+        const double l = 2 * h * static_cast<double>(op.texte.size());
+        const QPointF o = op.points.at(0);
+        return QRectF(o.x() - l, o.y() - 2 * h, 2 * l, 4 * h);
+    }
+    default:
+        return QRectF(op.rect).normalized();
+    }
+}
+
+// One operation that touches the frame, with the window in force.
+struct Trace {
+    const wmf::Operation *op = nullptr;
+    QTransform transformation;
+    bool couvre = false;    // the pen covers the whole frame
+};
+
+// Logical units per device pixel is at most this along either axis of t.
+double echelle(const QTransform &t)
+{
+    return std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+}
+
+bool courbe(wmf::Forme f)
+{
+    return f == wmf::Forme::Ellipse || f == wmf::Forme::RectangleArrondi || f == wmf::Forme::Arc
+        || f == wmf::Forme::Corde || f == wmf::Forme::Secteur;
+}
+
+double surface(const QRectF &r)
+{
+    return r.isEmpty() ? 0.0 : r.width() * r.height();
+}
+
+// The frame of the picture, fitted into the target with its proportions.
+QRectF cadreDans(const wmf::Image &image, const QRectF &cible)
+{
     const double rapport = static_cast<double>(image.cadre.width()) / image.cadre.height();
     QSizeF taille(cible.width(), cible.width() / rapport);
     if (taille.height() > cible.height())
         taille = QSizeF(cible.height() * rapport, cible.height());
-    const QRectF cadre(cible.center() - QPointF(taille.width() / 2, taille.height() / 2), taille);
+    return QRectF(cible.center() - QPointF(taille.width() / 2, taille.height() / 2), taille);
+}
+
+// How far apart two boxes are (0 when they meet).
+double distance(const QRectF &a, const QRectF &b)
+{
+    const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// Walks the operations with the window in force at each, keeps those that touch the
+// frame and counts their cost: a fixed part for each, then, for those that touch the
+// frame, their points and letters, the pixels they cover inside it, and the length
+// of their outline where curves and dashes make it count. Everything is measured in
+// device pixels, where the painting happens.
+//
+// The pen's width is bounded by the picture's size: a pen so wide that every point
+// of the frame lies within half its width of every point of the shape covers the
+// whole frame, and is painted as that.
+qint64 preparer(const wmf::Image &image, const QRectF &cadre, const QTransform &appareil, QList<Trace> *traces)
+{
+    if (image.operations.isEmpty() || !image.cadre.isValid() || cadre.isEmpty())
+        return 0;
+    const QRectF vu = appareil.mapRect(cadre);
+    const double diagonale = std::hypot(vu.width(), vu.height());
+    QTransform fenetre = projection(image.cadre, cadre) * appareil;
+    double cout = 0;
+    for (const wmf::Operation &op : image.operations) {
+        if (op.forme == wmf::Forme::Fenetre) {
+            fenetre = projection(op.rect, cadre) * appareil;
+            continue;
+        }
+        cout += peinture::coutOperation;
+        const double pixel = echelle(fenetre);
+        if (pixel <= 0 || !std::isfinite(pixel))
+            continue;
+        const bool trait = op.stylo.style != 5 && op.forme != wmf::Forme::Texte;
+        const double largeurAppareil = op.stylo.largeur == 0 ? 1.0 : op.stylo.largeur * pixel;
+        const QRectF forme = fenetre.mapRect(etendue(op));
+        if (trait && largeurAppareil >= 2 * (diagonale + std::hypot(forme.width(), forme.height()) + distance(forme, vu))) {
+            cout += surface(vu) / peinture::pixelsParUnite;
+            if (traces)
+                traces->append(Trace{&op, fenetre, true});
+            continue;
+        }
+        QRectF touche = forme;
+        if (trait)
+            touche.adjust(-largeurAppareil, -largeurAppareil, largeurAppareil, largeurAppareil);
+        const QRectF dedans = touche.intersected(vu);
+        if (dedans.isEmpty())
+            continue;
+        cout += peinture::coutPoint * static_cast<double>(op.points.size() + op.texte.size());
+        cout += surface(dedans) / peinture::pixelsParUnite;
+        // The outline's length, at most the box's perimeter for these shapes (a
+        // polyline may be longer: its points are counted above). A curve is cut into
+        // more segments the larger it is; a wide pen traces the whole of a curve
+        // before the frame clips it; a dashed pen cuts what lies in the frame into
+        // dashes of a few widths each.
+        const double contour = std::min(2 * (touche.width() + touche.height()), 1e12);
+        const double contourDedans = 2 * (dedans.width() + dedans.height());
+        if (courbe(op.forme)) {
+            cout += std::sqrt(contour);
+            if (trait)
+                cout += op.stylo.largeur == 0 ? contourDedans / 8 : contour / 2;
+        }
+        if (trait && op.stylo.style != 0 && op.stylo.largeur <= 1)
+            cout += contourDedans / (4.0 * std::max(1.0, largeurAppareil));
+        if (traces)
+            traces->append(Trace{&op, fenetre, false});
+        if (cout > 1e15)
+            break;
+    }
+    return static_cast<qint64>(std::min(cout, 1e15));
+}
+
+} // namespace
+
+qint64 coutpeinture(const wmf::Image &image, const QRectF &cible, const QTransform &appareil)
+{
+    if (!image.cadre.isValid() || cible.isEmpty())
+        return 0;
+    return preparer(image, cadreDans(image, cible), appareil, nullptr);
+}
+
+bool peindremetafichier(QPainter &p, const wmf::Image &image, const QRectF &cible)
+{
+    if (image.operations.isEmpty() || !image.cadre.isValid() || cible.isEmpty())
+        return true;
+    const QRectF cadre = cadreDans(image, cible);
+    const QTransform base = p.transform();
+    QList<Trace> traces;
+    if (preparer(image, cadre, base, &traces) > peinture::budget)
+        return false;
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(cadre, Qt::IntersectClip);
-    const QTransform base = p.transform();
-    p.setTransform(projection(image.cadre, cadre), true);
-    for (const wmf::Operation &op : image.operations) {
-        if (op.forme == wmf::Forme::Fenetre) {
+    for (const Trace &t : std::as_const(traces)) {
+        const wmf::Operation &op = *t.op;
+        if (t.couvre) {
             p.setTransform(base);
-            p.setTransform(projection(op.rect, cadre), true);
+            p.fillRect(cadre, couleur(op.stylo.couleur));
             continue;
         }
+        p.setTransform(t.transformation);
         p.setPen(stylo(op.stylo));
         p.setBrush(pinceau(op.pinceau));
         const QRectF r = QRectF(op.rect).normalized();
@@ -191,6 +346,7 @@ void peindremetafichier(QPainter &p, const wmf::Image &image, const QRectF &cibl
         }
     }
     p.restore();
+    return true;
 }
 
 ImageMetafichier::ImageMetafichier(QWidget *parent) : QWidget(parent)

@@ -5,12 +5,28 @@
 #include "investigations/metafichier.h"
 
 #include <QRectF>
+#include <QTransform>
 #include <QWidget>
 
 class QPainter;
 
-// Paints the picture inside cible, keeping its proportions and centred.
-void peindremetafichier(QPainter &p, const wmf::Image &image, const QRectF &cible);
+// The cost of painting a picture is counted before anything is painted, in units of
+// about a microsecond of a slow computer, so that no picture can hold a screen: the
+// reader bounds what a file holds, the painter what painting it at a size costs.
+namespace peinture {
+inline constexpr qint64 budget = 20000;         // a frame of the screen
+inline constexpr double coutOperation = 4;      // each operation, drawn or not
+inline constexpr double coutPoint = 1;          // each point or letter of a drawn one
+inline constexpr double pixelsParUnite = 256;   // pixels covered inside the frame
+} // namespace peinture
+
+// What painting the picture inside cible costs, on a device that appareil maps to.
+qint64 coutpeinture(const wmf::Image &image, const QRectF &cible, const QTransform &appareil = {});
+
+// Paints the picture inside cible, keeping its proportions and centred, and true; a
+// picture whose painting would cost more than peinture::budget is not painted at all:
+// false.
+bool peindremetafichier(QPainter &p, const wmf::Image &image, const QRectF &cible);
 
 // A picture box holding one metafile. A file that is missing or that the reader
 // refuses leaves the box empty.

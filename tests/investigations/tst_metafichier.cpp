@@ -134,6 +134,7 @@ private slots:
     void etatDesOperations();
     void sauvegardeEtRestauration();
     void fenetreSansEnTetePlacable();
+    void etendueDeFenetreParDefaut();
     void texteEnWindows1252();
     void tronqueAChaqueLongueur();
     void fichiersEndommages_data();
@@ -257,6 +258,36 @@ void TestMetafichier::fenetreSansEnTetePlacable()
     // Without a placeable header nor a window there is no frame to show.
     const wmf::Lecture sansCadre = wmf::lire(fichier(rec(0x041B, {10, 10, 0, 0}), 0, false));
     QCOMPARE(sansCadre.erreur, wmf::Erreur::EnteteInvalide);
+}
+
+// A window whose extent the file never sets spans the picture's frame; an extent of
+// zero leaves the window as it was; a restored state brings back an extent not set.
+void TestMetafichier::etendueDeFenetreParDefaut()
+{
+    QByteArray r;
+    r += rec(0x020B, {0, 0});               // origin only
+    r += rec(0x0418, {551, 591, 529, 569});
+    r += rec(0x001E);                       // save
+    r += rec(0x020C, {0, 40});              // extent 40 x 0: refused
+    r += rec(0x020C, {50, 40});
+    r += rec(0x0127, {-1});                 // back to the window without an extent
+    const wmf::Lecture l = wmf::lire(fichier(r));
+    QVERIFY2(l.reussie(), qPrintable(wmf::description(l.erreur)));
+    const auto &ops = l.image.operations;
+    QCOMPARE(ops.size(), 4);
+    QCOMPARE(ops[0].forme, wmf::Forme::Fenetre);
+    QCOMPARE(ops[0].rect, QRect(0, 0, 1000, 1200));
+    QCOMPARE(ops[2].rect, QRect(0, 0, 40, 50));
+    QCOMPARE(ops[3].rect, QRect(0, 0, 1000, 1200));
+
+    // Without a placeable header, the frame is the first window with an extent.
+    QByteArray s;
+    s += rec(0x020B, {10, 20});
+    s += rec(0x020C, {200, 100});
+    const wmf::Lecture sans = wmf::lire(fichier(rec(0x020B, {5, 5}) + s + rec(0x041B, {30, 30, 20, 20}), 0, false));
+    QVERIFY2(sans.reussie(), qPrintable(wmf::description(sans.erreur)));
+    QCOMPARE(sans.image.cadre, QRect(20, 10, 100, 200));
+    QCOMPARE(sans.image.operations.at(0).rect, QRect(5, 5, 100, 200));
 }
 
 void TestMetafichier::texteEnWindows1252()

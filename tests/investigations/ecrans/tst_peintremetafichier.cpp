@@ -35,6 +35,46 @@ QImage peindre(const wmf::Image &image, QSize taille, QRectF cible = {})
 
 const QRgb blanc = qRgb(255, 255, 255);
 
+bool toutBlanc(const QImage &im)
+{
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (im.pixel(x, y) != blanc)
+                return false;
+    return true;
+}
+
+// The hostile picture of a review (94 bytes): a dash-dot pen 8 units wide, a window
+// origin without an extent, one small ellipse near the middle of a 1000 x 1200 frame.
+// Its ellipse repeated 20 000 times more makes a file of 280 KB.
+const char *hostile = "d7cdc69a000000000000e803b004a00500000000e955010009000003240000000400640000000000"
+                      "050000000b020000000008000000fa02030008790000452b1d00040000002d010000";
+const char *ellipseHostile = "07000000180427024f0211023902";
+const char *finHostile = "030000000000";
+
+QByteArray imageHostile(int repetitions, const QByteArray &avantEllipses = {})
+{
+    QByteArray f = QByteArray::fromHex(hostile) + avantEllipses;
+    for (int i = 0; i <= repetitions; ++i)
+        f += QByteArray::fromHex(ellipseHostile);
+    return f + QByteArray::fromHex(finHostile);
+}
+
+QByteArray enregistrement(quint16 fonction, const QList<int> &parametres)
+{
+    QByteArray b;
+    const quint32 mots = 3 + static_cast<quint32>(parametres.size());
+    for (quint32 v : {mots & 0xFFFF, mots >> 16, quint32(fonction)}) {
+        b.append(static_cast<char>(v & 0xFF));
+        b.append(static_cast<char>((v >> 8) & 0xFF));
+    }
+    for (int p : parametres) {
+        b.append(static_cast<char>(p & 0xFF));
+        b.append(static_cast<char>((p >> 8) & 0xFF));
+    }
+    return b;
+}
+
 } // namespace
 
 class TestPeintreMetafichier : public QObject {
@@ -47,6 +87,11 @@ private slots:
     void imagesLivreesACetteTaille_data();
     void imagesLivreesACetteTaille();
     void boiteImageVideSurFichierIllisible();
+    void imageHostilePeinteOuRefusee_data();
+    void imageHostilePeinteOuRefusee();
+    void styloBorneCouvreLeCadre();
+    void styloLargeSansPointilles();
+    void imageTropCouteuseRefuseeEntiere();
 };
 
 void TestPeintreMetafichier::placementDansLaCible_data()
@@ -135,6 +180,9 @@ void TestPeintreMetafichier::imagesLivreesACetteTaille()
     const wmf::Lecture l = wmf::lirefichier(QDir(qEnvironmentVariable("QUENDRAL_DONNEES")).filePath(nom));
     QVERIFY(l.reussie());
     const QImage im = peindre(l.image, QSize(120, 120), QRectF(20, 12, 80, 96));
+    // Well within the budget of a repaint, on a card at every scale and large.
+    for (const QSizeF taille : {QSizeF(64, 77), QSizeF(205, 246), QSizeF(400, 480)})
+        QVERIFY(coutpeinture(l.image, QRectF(QPointF(0, 0), taille)) < peinture::budget / 4);
     const QRgb fond = im.pixel(30, 30);
     QVERIFY(fond != blanc);
     QVERIFY(im.pixel(60, 55) != fond);
@@ -173,6 +221,94 @@ void TestPeintreMetafichier::boiteImageVideSurFichierIllisible()
     im.fill(Qt::transparent);
     boite.render(&im);
     QCOMPARE(im.pixel(30, 35), qRgba(0, 0, 0, 0));
+}
+
+// Whatever a file holds, a repaint of its card paints it within the budget or paints
+// nothing: pens wider than the picture, a window of one unit, thousands of shapes.
+void TestPeintreMetafichier::imageHostilePeinteOuRefusee_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QSize>("taille");
+    const QByteArray uneUnite = enregistrement(0x020C, {1, 1});     // window extent 1 x 1
+    // A solid pen of 30 000 units and the same ellipse.
+    const QByteArray styloLarge = QByteArray::fromHex("08000000fa020000307500000000ff00040000002d010100");
+    for (const QSize taille : {QSize(64, 77), QSize(205, 246)}) {
+        const int l = taille.width();
+        const int h = taille.height();
+        QTest::addRow("94 octets %dx%d", l, h) << imageHostile(0) << taille;
+        QTest::addRow("19 990 ellipses %dx%d", l, h) << imageHostile(19990) << taille;
+        QTest::addRow("20 000 ellipses, 280 Ko %dx%d", l, h) << imageHostile(20000) << taille;
+        QTest::addRow("fenêtre d'une unité %dx%d", l, h) << imageHostile(0, uneUnite) << taille;
+        QTest::addRow("fenêtre d'une unité, 300 ellipses %dx%d", l, h) << imageHostile(300, uneUnite) << taille;
+        QTest::addRow("stylo de 30 000 unités %dx%d", l, h) << imageHostile(0, styloLarge) << taille;
+        QTest::addRow("stylo de 30 000 unités, fenêtre d'une unité %dx%d", l, h)
+            << imageHostile(200, uneUnite + styloLarge) << taille;
+    }
+}
+
+void TestPeintreMetafichier::imageHostilePeinteOuRefusee()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QSize, taille);
+    const wmf::Lecture l = wmf::lire(octets);
+    if (!l.reussie())
+        return;     // refused by the reader, before any painting
+    QImage im(taille, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter p(&im);
+    const bool peinte = peindremetafichier(p, l.image, QRectF(QPointF(0, 0), taille));
+    p.end();
+    if (peinte)
+        QVERIFY(coutpeinture(l.image, QRectF(QPointF(0, 0), taille)) <= peinture::budget);
+    else
+        QVERIFY(toutBlanc(im));
+}
+
+// The pen of the 94-byte file is 30 984 units wide in a frame of 1000 x 1200: bounded
+// by the picture's size, it still covers the whole frame in its colour, solid as a
+// wide pen draws.
+void TestPeintreMetafichier::styloBorneCouvreLeCadre()
+{
+    const wmf::Lecture l = wmf::lire(imageHostile(0));
+    QVERIFY2(l.reussie(), qPrintable(wmf::description(l.erreur)));
+    QCOMPARE(l.image.operations.last().stylo.largeur, 30984);
+    const QImage im = peindre(l.image, QSize(100, 120));
+    for (int y = 0; y < 120; y += 7)
+        for (int x = 0; x < 100; x += 7)
+            QCOMPARE(im.pixel(x, y), qRgb(0x45, 0x2B, 0x1D));
+}
+
+// Dashes and dots are for thin pens: a dashed pen wider than one unit draws solid; a
+// thin one keeps its gaps.
+void TestPeintreMetafichier::styloLargeSansPointilles()
+{
+    for (const int largeur : {0, 6}) {
+        wmf::Image image;
+        image.cadre = QRect(0, 0, 200, 20);
+        wmf::Operation op = operation(wmf::Forme::Ligne, {}, 0, {QPoint(0, 10), QPoint(200, 10)});
+        op.stylo = wmf::Stylo{1, largeur, 0x000000};
+        image.operations.append(op);
+        const QImage im = peindre(image, QSize(200, 20));
+        int blancs = 0;
+        for (int x = 5; x < 195; ++x)
+            blancs += im.pixel(x, 10) == blanc ? 1 : 0;
+        QCOMPARE(blancs == 0, largeur > 1);
+    }
+}
+
+// A picture whose painting costs more than a frame is not painted at all, rather than
+// half: 19 991 ellipses read well, and their card stays empty.
+void TestPeintreMetafichier::imageTropCouteuseRefuseeEntiere()
+{
+    const wmf::Lecture l = wmf::lire(imageHostile(19990));
+    QVERIFY2(l.reussie(), qPrintable(wmf::description(l.erreur)));
+    QVERIFY(coutpeinture(l.image, QRectF(0, 0, 64, 77)) > peinture::budget);
+    QImage im(64, 77, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter p(&im);
+    QVERIFY(!peindremetafichier(p, l.image, QRectF(0, 0, 64, 77)));
+    p.end();
+    QVERIFY(toutBlanc(im));
 }
 
 QTEST_MAIN(TestPeintreMetafichier)
