@@ -175,6 +175,7 @@ void TestFaireLecons::cases_data()
     QTest::newRow("accord avec la chose") << "{o:chacun|chacune} {q:chacun|chacune}" << "chacun chacune";
     QTest::newRow("argent et mots") << "{p} pour {part}" << "12,50 $ pour la moitié";
     QTest::newRow("retour de ligne") << "Un\\ndeux" << "Un\r\ndeux";
+    QTest::newRow("décimal sous 2 au singulier") << "{d} litres, {d} fois, {a} litres" << "1,4 litre, 1,4 fois, 12 litres";
 }
 
 void TestFaireLecons::cases()
@@ -190,6 +191,7 @@ void TestFaireLecons::cases()
     Tirage t;
     t.nombres[QStringLiteral("a")] = Nombre::entier(12);
     t.nombres[QStringLiteral("p")] = Nombre::dollars(1250);
+    t.nombres[QStringLiteral("d")] = Nombre::decimal(1400);
     t.mots[QStringLiteral("part")] = QStringLiteral("la moitié");
     Remplissage r;
     r.personnes = {&emile, &lea, &zoe};
@@ -426,6 +428,20 @@ void TestFaireLecons::controleEnonce_data()
     e = enonceSain();
     e.textebase = QStringLiteral("Léa a 12 cartes de hockey, la hauteur de la pile est 5 cm. Elle en gagne 5 (de plus) ?");
     QTest::newRow("h aspiré: pas d'élision") << e << 70 << QString();
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa a 12 billes. Elle en a 5 (de plus qu') Adam. Combien de billes a-t-elle (en tout) ?");
+    e.texteaide = QStringLiteral("Noah a 3 billes. Il en a 2 (de plus que) Adam. Combien de billes a-t-il (en tout) ?");
+    QTest::newRow("élision bloquée par un mot-clé") << e << 70 << "« que) Adam » s'élide";
+    e = enonceSain();
+    e.textebase = QStringLiteral("Léa a 12 billes et 1,5 litres d'eau. Elle en gagne 5 (de plus). Combien de billes a-t-elle (en tout) ?");
+    QTest::newRow("décimal sous 2 au pluriel") << e << 70 << "« 1,5 litres » demande le singulier";
+    e.textebase = QStringLiteral("Léa a 12 billes et 2,5 litres d'eau. Elle en gagne 5 (de plus). Combien de billes a-t-elle (en tout) ?");
+    QTest::newRow("décimal de 2 au pluriel") << e << 70 << QString();
+    e = enonceSain();
+    e.texteaide = QStringLiteral("Noah a 3 billes. Il en gagne 2 (de plus). Combien de billes (en tout) ?");
+    QTest::newRow("aide sans verbe") << e << 70 << "n'a pas de verbe";
+    e.texteaide = QStringLiteral("3 billes, puis 2 (de plus). Combien de billes a-t-il (en tout) ?");
+    QTest::newRow("aide: un fragment") << e << 70 << "« 3 billes, puis 2 (de plus). » n'a pas de verbe";
 
     // Stories that could happen.
     e = enonceSain();

@@ -9,6 +9,7 @@
 #include "problems/reponses.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -342,6 +343,39 @@ bool aDesDecimalesEcrites(const QString &texte)
 
 // Words of French whose h is mute (the article elides before them); the others
 // ("hockey", "haricot", "hauteur", "huit"...) keep "de" and "le" whole.
+// The verb forms the help problems use, conjugated: a sentence without one of
+// them, nor a verb turned round a pronoun ("a-t-il", "lit-elle"), is a fragment
+// ("12 jeunes, 4 par tente."). A new story with a new verb adds it here.
+bool verbeConjugue(const QString &mot)
+{
+    static const QSet<QString> formes = []() {
+        QSet<QString> f;
+        for (const char *m : {
+        "a", "accompagnent", "accueille", "achète", "achètent", "affiche", "ajoute", "ajoutent", "amène",
+        "apporte", "apportent", "apprend", "arrive", "arrivent", "assistent", "attache", "augmente",
+        "avait", "bat", "choisit", "clôturent", "colle", "collectionne", "collectionnent", "commence",
+        "compte", "construit", "contient", "coud", "coupe", "courent", "court", "coûtait", "coûte",
+        "coûtent", "cueille", "cuisine", "cuisinent", "demande", "descendent", "disent", "distribue",
+        "divise", "doit", "doivent", "donne", "dorment", "dure", "durent", "découpe", "dépense", "emprunte",
+        "empruntent", "enfile", "entaille", "entraîne", "envoie", "envolent", "espère", "est", "exerce",
+        "existe", "fabrique", "fabriquent", "fait", "faut", "ferme", "finit", "font", "forme", "forment",
+        "gagne", "garde", "gonfle", "habite", "imprime", "joue", "jouent", "laisse", "lance", "lisent",
+        "lit", "loue", "mange", "mangent", "marche", "marque", "mesure", "mesurent", "met", "mettent",
+        "monte", "montent", "neige", "obtient", "offre", "ont", "ouvre", "paie", "paient", "part",
+        "partage", "partagent", "partent", "participent", "perd", "plante", "plantent", "porte", "portent",
+        "pose", "possède", "pousse", "pratique", "prend", "prennent", "protège", "préfèrent", "prépare",
+        "prête", "pèse", "rallonge", "ramasse", "range", "rapporte", "rapportent", "recycle", "regarde",
+        "regroupent", "remplit", "rencontrent", "reste", "restent", "retire", "reçoit", "roule",
+        "répartissent", "répartit", "se", "sera", "soit", "sont", "suit", "termine", "tombent", "tond",
+        "transportent", "travaille", "utilise", "va", "vaut", "vend", "verse", "veulent", "veut",
+        "viennent", "vole", "vont", "éclatent", "économise", "écrit"})
+            f.insert(QString::fromUtf8(m));
+        return f;
+    }();
+    static const QRegularExpression inversion(QStringLiteral("-(t-)?(il|elle|on|ils|elles|ce)$"));
+    return formes.contains(mot) || inversion.match(mot).hasMatch();
+}
+
 const QStringList &hMuets()
 {
     static const QStringList mots = {
@@ -390,12 +424,32 @@ QStringList controlerAide(const enonce &e, const QStringList &calculsbase, const
     return fautes;
 }
 
+bool invariableAuPluriel(const QString &mot)
+{
+    static const QStringList invariables = {QStringLiteral("fois"), QStringLiteral("mois"), QStringLiteral("pas"),
+                                            QStringLiteral("jus"), QStringLiteral("repas"), QStringLiteral("tapis"),
+                                            QStringLiteral("prix"), QStringLiteral("choix"), QStringLiteral("bois"),
+                                            QStringLiteral("colis"), QStringLiteral("os"), QStringLiteral("bras"),
+                                            QStringLiteral("maïs")};
+    return invariables.contains(mot.toLower());
+}
+
+const QRegularExpression &decimalSingulier()
+{
+    static const QRegularExpression expression(
+        QStringLiteral("(?<![\\d,\\x{00A0}])([01],\\d+) ([\\p{L}]+[sx])(?![\\p{L}])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return expression;
+}
+
 QStringList controlerFrancais(const QString &texte)
 {
     QStringList fautes;
     const QString voyelles = QStringLiteral("aeiouyàâäéèêëîïôöûùüœ");
+    // The keyword parentheses stand between the words but change nothing:
+    // "(de plus que) Adam" needs "qu'Adam" as much as "que Adam" does.
     static const QRegularExpression petitMot(
-        QStringLiteral("(?<![\\p{L}'\\-])(de|que|le|la|ne|se|je|me|te|ce|si|jusque|lorsque|puisque)[ \\x{00A0}]+([\\p{L}]+)"),
+        QStringLiteral("(?<![\\p{L}'\\-])(de|que|le|la|ne|se|je|me|te|ce|si|jusque|lorsque|puisque)\\)?[ \\x{00A0}]+\\(?([\\p{L}]+)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     auto it = petitMot.globalMatch(texte);
     while (it.hasNext()) {
@@ -440,20 +494,41 @@ QStringList controlerFrancais(const QString &texte)
     // an s in the singular as well excepted).
     static const QRegularExpression un(QStringLiteral("(?<![\\d,\\x{00A0}])1 ([\\p{L}]+[sx])(?![\\p{L}])"),
                                        QRegularExpression::UseUnicodePropertiesOption);
-    static const QStringList invariables = {QStringLiteral("fois"), QStringLiteral("mois"), QStringLiteral("pas"),
-                                            QStringLiteral("jus"), QStringLiteral("repas"), QStringLiteral("tapis"),
-                                            QStringLiteral("prix"), QStringLiteral("choix"), QStringLiteral("bois"),
-                                            QStringLiteral("colis"), QStringLiteral("os"), QStringLiteral("bras")};
     auto u = un.globalMatch(texte);
     while (u.hasNext()) {
         const QRegularExpressionMatch m = u.next();
-        if (!invariables.contains(m.captured(1).toLower()))
+        if (!invariableAuPluriel(m.captured(1)))
+            fautes << QStringLiteral("français: « ") + m.captured(0) + QStringLiteral(" » demande le singulier");
+    }
+    // A decimal below 2 is singular too: "1,4 litre", "0,5 kilogramme".
+    auto d = decimalSingulier().globalMatch(texte);
+    while (d.hasNext()) {
+        const QRegularExpressionMatch m = d.next();
+        if (!invariableAuPluriel(m.captured(2)))
             fautes << QStringLiteral("français: « ") + m.captured(0) + QStringLiteral(" » demande le singulier");
     }
     for (const QString &tour : {QStringLiteral("tout (en tout)"), QStringLiteral("-on nous "),
                                 QStringLiteral("(en tout) en tout"), QStringLiteral(" en tout (en tout)")})
         if (texte.contains(tour))
             fautes << QStringLiteral("français: « ") + tour.trimmed() + QStringLiteral(" »");
+    return fautes;
+}
+
+QStringList controlerPhrasesAide(const QString &texte)
+{
+    QStringList fautes;
+    static const QRegularExpression fin(QStringLiteral("(?<=[.?!])\\s+"));
+    static const QRegularExpression mot(QStringLiteral("[\\p{L}'\\-]+"), QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString &phrase : texte.split(fin, Qt::SkipEmptyParts)) {
+        bool verbe = false;
+        auto it = mot.globalMatch(phrase);
+        while (it.hasNext() && !verbe) {
+            const QString m = it.next().captured(0).toLower();
+            verbe = verbeConjugue(m.mid(m.lastIndexOf(QLatin1Char('\'')) + 1));
+        }
+        if (!verbe)
+            fautes << QStringLiteral("français: « ") + phrase + QStringLiteral(" » n'a pas de verbe");
+    }
     return fautes;
 }
 
@@ -570,6 +645,7 @@ QStringList controlerEnonce(const enonce &e, int lecon)
         fautes << controlerFrancais(*t);
         fautes << controlerVraisemblance(*t);
     }
+    fautes << controlerPhrasesAide(e.texteaide);
     fautes << controlerUnitesDuTexte(e.textebase, e.reponsebase);
     fautes << controlerUnitesDuTexte(e.texteaide, e.reponseaide);
 

@@ -10,6 +10,7 @@
 
 #include "core/etatsession.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,17 @@ QStringList controlerAide(const enonce &e, const QStringList &calculsbase, const
 // ("couru", "coûté") left invariable, "combien de" followed by a plural, and none
 // of the clumsy turns that templates can give ("le tout (en tout)").
 QStringList controlerFrancais(const QString &texte);
+
+// Whether a word ending in s or x is the same in the singular ("fois", "prix").
+bool invariableAuPluriel(const QString &mot);
+
+// A decimal number below 2 followed by a word in the plural: "1,4 litres"
+// (captures: the number, the word).
+const QRegularExpression &decimalSingulier();
+
+// A help problem is made of whole sentences: each has a conjugated verb
+// ("12 jeunes, 4 par tente." is a fragment).
+QStringList controlerPhrasesAide(const QString &texte);
 
 // Stories that could happen: banknotes of 5, 10, 20, 50 or 100 $; tips of 10 to
 // 20 %; the sales tax of Québec as its two taxes or about 15 %; 20 to 72 pupils

@@ -422,6 +422,17 @@ bool remplir(const QString &modele, const Remplissage &r, QString &sortie, QStri
         i = fin + 1;
     }
     sortie.replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+    // A decimal below 2 takes the singular: the story's "{a} litres" gives
+    // "1,4 litre".
+    qsizetype depuis = 0;
+    for (;;) {
+        const QRegularExpressionMatch m = decimalSingulier().match(sortie, depuis);
+        if (!m.hasMatch())
+            break;
+        if (m.captured(2).endsWith(QLatin1Char('s')) && !invariableAuPluriel(m.captured(2)))
+            sortie.remove(m.capturedEnd(2) - 1, 1);
+        depuis = m.capturedStart(2) + 1;
+    }
     return true;
 }
 
