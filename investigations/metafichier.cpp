@@ -44,7 +44,60 @@ enum Fonction : quint16 {
     SecteurSimple = 0x081A,
     CordeSimple = 0x0830,
     TexteEtendu = 0x0A32,
+    OrigineFenetreDecalee = 0x020F,
+    EtendueFenetreEchelle = 0x0410,
+    PinceauMotifDib = 0x0142,
+    CreerPalette = 0x00F7,
+    CreerRegion = 0x06FF,
+    MotifRectangle = 0x061D,
+    EtirerDib = 0x0F43,
+    DibEtireBlt = 0x0B41,
+    DibBitBlt = 0x0940,
 };
+
+// Records that draw nothing on a picture played into its frame: comments, font
+// mapping, palettes, the viewport (the frame takes its place), clipping, text
+// spacing and layout. Their parameters are not read.
+bool sansDessin(quint16 fonction)
+{
+    switch (fonction) {
+    case 0x0626:    // ESCAPE (comments of the writer)
+    case 0x0231:    // SETMAPPERFLAGS
+    case 0x0234:    // SELECTPALETTE
+    case 0x0035:    // REALIZEPALETTE
+    case 0x0037:    // SETPALENTRIES
+    case 0x0139:    // RESIZEPALETTE
+    case 0x0436:    // ANIMATEPALETTE
+    case 0x020D:    // SETVIEWPORTORG
+    case 0x020E:    // SETVIEWPORTEXT
+    case 0x0211:    // OFFSETVIEWPORTORG
+    case 0x0412:    // SCALEVIEWPORTEXT
+    case 0x020A:    // SETTEXTJUSTIFICATION
+    case 0x0108:    // SETTEXTCHAREXTRA
+    case 0x0416:    // INTERSECTCLIPRECT
+    case 0x0415:    // EXCLUDECLIPRECT
+    case 0x0220:    // OFFSETCLIPRGN
+    case 0x012C:    // SELECTCLIPREGION
+    case 0x0149:    // SETLAYOUT
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The raster operations of bitmaps that a picture uses.
+std::optional<Melange> melangeDe(quint32 operationRaster)
+{
+    switch (operationRaster) {
+    case 0x00CC0020: return Melange::Copie;         // SRCCOPY
+    case 0x008800C6: return Melange::Et;            // SRCAND
+    case 0x00EE0086: return Melange::Ou;            // SRCPAINT
+    case 0x00660046: return Melange::OuExclusif;    // SRCINVERT
+    default: return std::nullopt;
+    }
+}
+
+constexpr quint32 copieMotif = 0x00F00021;     // PATCOPY
 
 constexpr quint32 clePlacable = 0x9AC6CDD7;
 
@@ -90,7 +143,8 @@ private:
     qint64 m_position = 0;
 };
 
-enum class Sorte { Vide, Stylo, Pinceau, Police };
+// Inerte: a palette or a region, which takes an entry of the table and draws nothing.
+enum class Sorte { Vide, Stylo, Pinceau, Police, Inerte };
 
 struct Objet {
     Sorte sorte = Sorte::Vide;
@@ -114,6 +168,143 @@ struct Etat {
     QPoint etendue;         // null until the file sets one: the picture's frame then
     bool fenetre = false;
 };
+
+// A device-independent bitmap as records hold it: an information header (40 bytes,
+// or the 12 of the oldest form), a colour table, the rows bottom up unless the
+// height is negative. Uncompressed 1, 4, 8, 16, 24 and 32 bits a pixel; a colour
+// table of palette indices (couleursPalette) gives greys. The sizes are checked
+// against the bytes there before anything is made.
+std::optional<Bitmap> lireDib(Lecteur &p, bool couleursPalette, qint64 &pixels)
+{
+    if (!p.reste(12))
+        return std::nullopt;
+    Lecteur entete = p;
+    const quint32 tailleEntete = entete.double_();
+    qint64 largeur = 0;
+    qint64 hauteur = 0;
+    int bits = 0;
+    quint32 compression = 0;
+    quint32 couleursUtilisees = 0;
+    int tailleCouleur = 4;
+    if (tailleEntete == 12) {
+        largeur = entete.mot();
+        hauteur = entete.entier();
+        entete.sauter(2);
+        bits = entete.mot();
+        tailleCouleur = 3;
+    } else if (tailleEntete >= 40 && p.reste(tailleEntete)) {
+        largeur = static_cast<qint32>(entete.double_());
+        hauteur = static_cast<qint32>(entete.double_());
+        entete.sauter(2);
+        bits = entete.mot();
+        compression = entete.double_();
+        entete.sauter(12);
+        couleursUtilisees = entete.double_();
+    } else {
+        return std::nullopt;
+    }
+    const bool basEnHaut = hauteur > 0;
+    hauteur = qAbs(hauteur);
+    if (largeur <= 0 || hauteur <= 0 || largeur > 32767 || hauteur > 32767)
+        return std::nullopt;
+    if (!(compression == 0 || (compression == 3 && bits == 32)))
+        return std::nullopt;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return std::nullopt;
+    qint64 couleurs = bits <= 8 ? (couleursUtilisees != 0 ? couleursUtilisees : (1 << bits)) : 0;
+    if (couleurs > 256)
+        return std::nullopt;
+    qint64 masques = compression == 3 ? 12 : 0;
+    if (couleursPalette)
+        tailleCouleur = 2;
+    const qint64 ligne = (largeur * bits + 31) / 32 * 4;
+    const qint64 debutTable = tailleEntete + masques;
+    const qint64 debutPoints = debutTable + couleurs * tailleCouleur;
+    if (!p.reste(debutPoints + ligne * hauteur))
+        return std::nullopt;
+    pixels += largeur * hauteur;
+    if (pixels > pixelsMaximum)
+        return std::nullopt;
+    auto rgb = [](int r, int g, int b) {
+        return 0xFF000000u | (static_cast<quint32>(r) << 16) | (static_cast<quint32>(g) << 8) | static_cast<quint32>(b);
+    };
+    QList<quint32> table;
+    Lecteur t = p;
+    t.sauter(debutTable);
+    for (qint64 i = 0; i < couleurs; ++i) {
+        if (couleursPalette) {
+            const int gris = static_cast<int>(t.mot() * 255 / qMax<qint64>(1, couleurs - 1)) & 0xFF;
+            table.append(rgb(gris, gris, gris));
+            continue;
+        }
+        const int b = t.octet();
+        const int g = t.octet();
+        const int r = t.octet();
+        if (tailleCouleur == 4)
+            t.sauter(1);
+        table.append(rgb(r, g, b));
+    }
+    Bitmap image;
+    image.largeur = static_cast<int>(largeur);
+    image.hauteur = static_cast<int>(hauteur);
+    image.pixels.resize(largeur * hauteur);
+    for (qint64 y = 0; y < hauteur; ++y) {
+        Lecteur r = p;
+        r.sauter(debutPoints + ligne * y);
+        quint32 *sortie = image.pixels.data() + largeur * (basEnHaut ? hauteur - 1 - y : y);
+        quint32 octet = 0;
+        for (qint64 x = 0; x < largeur; ++x) {
+            quint32 c = 0;
+            switch (bits) {
+            case 1:
+            case 4: {
+                const int parOctet = 8 / bits;
+                if (x % parOctet == 0)
+                    octet = r.octet();
+                const int decalage = 8 - bits * static_cast<int>(x % parOctet + 1);
+                const int i = static_cast<int>((octet >> decalage) & ((1u << bits) - 1));
+                c = i < table.size() ? table.at(i) : rgb(0, 0, 0);
+                break;
+            }
+            case 8: {
+                const int i = r.octet();
+                c = i < table.size() ? table.at(i) : rgb(0, 0, 0);
+                break;
+            }
+            case 16: {
+                const quint16 v = r.mot();     // 5-5-5
+                c = rgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31, (v & 31) * 255 / 31);
+                break;
+            }
+            default: {
+                const int b = r.octet();
+                const int g = r.octet();
+                const int rouge = r.octet();
+                if (bits == 32)
+                    r.sauter(1);
+                c = rgb(rouge, g, b);
+                break;
+            }
+            }
+            sortie[x] = c;
+        }
+    }
+    p.sauter(debutPoints + ligne * hauteur);
+    return image;
+}
+
+// The mean colour of a bitmap, as 0x00BBGGRR.
+quint32 couleurMoyenne(const Bitmap &image)
+{
+    qint64 r = 0, g = 0, b = 0;
+    for (quint32 c : image.pixels) {
+        r += (c >> 16) & 0xFF;
+        g += (c >> 8) & 0xFF;
+        b += c & 0xFF;
+    }
+    const qint64 n = qMax<qint64>(1, image.pixels.size());
+    return static_cast<quint32>((r / n) | ((g / n) << 8) | ((b / n) << 16));
+}
 
 class Analyse {
 public:
@@ -210,7 +401,7 @@ private:
         }
     }
 
-    Erreur ajouter(Operation op)
+    Erreur ajouter(Operation op, bool sansStylo = false)
     {
         if (m_image.operations.size() >= operationsMaximum)
             return Erreur::TropDOperations;
@@ -220,6 +411,8 @@ private:
         if (op.forme != Forme::Fenetre)
             cadreDeLaFenetre();
         op.stylo = m_etat.stylo;
+        if (sansStylo)
+            op.stylo.style = 5;
         op.pinceau = m_etat.pinceau;
         op.police = m_etat.police;
         op.couleurtexte = m_etat.couleurtexte;
@@ -386,6 +579,7 @@ private:
             case Sorte::Stylo: m_etat.stylo = o.stylo; break;
             case Sorte::Pinceau: m_etat.pinceau = o.pinceau; break;
             case Sorte::Police: m_etat.police = o.police; break;
+            case Sorte::Inerte:
             case Sorte::Vide: break;
             }
             return Erreur::Aucune;
@@ -552,8 +746,116 @@ private:
             op.points = {QPoint(x, y)};
             return ajouter(std::move(op));
         }
+        case OrigineFenetreDecalee: {
+            if (!besoin(4))
+                return Erreur::NombreInvalide;
+            const int y = p.entier();
+            const int x = p.entier();
+            m_etat.origine += QPoint(x, y);
+            return fenetreChangee();
+        }
+        case EtendueFenetreEchelle: {
+            if (!besoin(8))
+                return Erreur::NombreInvalide;
+            const int yDiviseur = p.entier();
+            const int yFacteur = p.entier();
+            const int xDiviseur = p.entier();
+            const int xFacteur = p.entier();
+            if (yDiviseur == 0 || xDiviseur == 0)
+                return Erreur::NombreInvalide;
+            QPoint etendue = m_etat.etendue;
+            if (etendue.isNull() && m_image.cadre.isValid())
+                etendue = QPoint(m_image.cadre.width(), m_image.cadre.height());
+            const qint64 x = static_cast<qint64>(etendue.x()) * xFacteur / xDiviseur;
+            const qint64 y = static_cast<qint64>(etendue.y()) * yFacteur / yDiviseur;
+            if (x == 0 || y == 0 || qAbs(x) > 32767 || qAbs(y) > 32767)
+                return Erreur::Aucune;      // refused by the device: the window stays
+            m_etat.etendue = QPoint(static_cast<int>(x), static_cast<int>(y));
+            return fenetreChangee();
+        }
+        case CreerPalette:
+        case CreerRegion: {
+            Objet o;
+            o.sorte = Sorte::Inerte;
+            return creer(o);
+        }
+        case PinceauMotifDib: {
+            // A pattern brush, painted with the pattern's mean colour.
+            if (!besoin(4))
+                return Erreur::NombreInvalide;
+            p.sauter(2);                    // style: the bitmap is a DIB either way
+            const bool palette = p.mot() == 1;
+            const std::optional<Bitmap> motif = lireDib(p, palette, m_pixels);
+            if (!motif)
+                return Erreur::NombreInvalide;
+            Objet o;
+            o.sorte = Sorte::Pinceau;
+            o.pinceau.couleur = couleurMoyenne(*motif);
+            return creer(o);
+        }
+        case MotifRectangle: {
+            // A rectangle filled with the brush, without the pen.
+            if (!besoin(12))
+                return Erreur::NombreInvalide;
+            const quint32 operationRaster = p.double_();
+            const int hauteur = p.entier();
+            const int largeur = p.entier();
+            const int y = p.entier();
+            const int x = p.entier();
+            if (operationRaster != copieMotif)
+                return Erreur::EnregistrementInconnu;
+            Operation op;
+            op.forme = Forme::Rectangle;
+            op.rect = QRect(x, y, largeur, hauteur);
+            return ajouter(std::move(op), true);
+        }
+        case EtirerDib:
+        case DibEtireBlt:
+        case DibBitBlt: {
+            if (!besoin(fonction == DibBitBlt ? 16 : (fonction == EtirerDib ? 22 : 20)))
+                return Erreur::NombreInvalide;
+            const quint32 operationRaster = p.double_();
+            bool palette = false;
+            QRect source;
+            QRect cible;
+            if (fonction == EtirerDib) {
+                palette = p.mot() == 1;
+                const int hs = p.entier(), ls = p.entier(), ys = p.entier(), xs = p.entier();
+                const int hc = p.entier(), lc = p.entier(), yc = p.entier(), xc = p.entier();
+                source = QRect(xs, ys, ls, hs);
+                cible = QRect(xc, yc, lc, hc);
+            } else if (fonction == DibEtireBlt) {
+                const int hs = p.entier(), ls = p.entier(), ys = p.entier(), xs = p.entier();
+                const int hc = p.entier(), lc = p.entier(), yc = p.entier(), xc = p.entier();
+                source = QRect(xs, ys, ls, hs);
+                cible = QRect(xc, yc, lc, hc);
+            } else {
+                const int ys = p.entier(), xs = p.entier(), h = p.entier(), l = p.entier();
+                const int yc = p.entier(), xc = p.entier();
+                source = QRect(xs, ys, l, h);
+                cible = QRect(xc, yc, l, h);
+            }
+            const std::optional<Melange> melange = melangeDe(operationRaster);
+            if (!melange)
+                return Erreur::EnregistrementInconnu;
+            const std::optional<Bitmap> bitmap = lireDib(p, palette, m_pixels);
+            if (!bitmap)
+                return Erreur::NombreInvalide;
+            // The source's origin is the bitmap's lower left corner.
+            source = QRect(source.x(), bitmap->hauteur - source.y() - source.height(), source.width(),
+                           source.height()).normalized().intersected(QRect(0, 0, bitmap->largeur, bitmap->hauteur));
+            if (source.isEmpty() || cible.width() == 0 || cible.height() == 0)
+                return Erreur::Aucune;
+            Operation op;
+            op.forme = Forme::Bitmap;
+            op.rect = cible;
+            op.source = source;
+            op.bitmap = *bitmap;
+            op.melange = *melange;
+            return ajouter(std::move(op));
+        }
         default:
-            return Erreur::EnregistrementInconnu;
+            return sansDessin(fonction) ? Erreur::Aucune : Erreur::EnregistrementInconnu;
         }
     }
 
@@ -565,6 +867,7 @@ private:
     QList<Etat> m_pile;
     Etat m_etat;
     qint64 m_points = 0;
+    qint64 m_pixels = 0;                // of the bitmaps read
     QList<qsizetype> m_sansEtendue;     // window operations to give the frame's extent
 };
 

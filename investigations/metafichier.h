@@ -1,11 +1,13 @@
 #pragma once
 // The reader of the card pictures: Windows metafiles (".wmf"), with or without
-// the placeable header. It reads the records that drawings made of shapes and text
-// use and turns them into a list of drawing operations, each carrying the pen,
-// brush, font and colours in force when it was recorded, so that the screens paint
-// the list without knowing the file. Anything malformed or not understood
-// (a size out of bounds, an object that does not exist, an unknown record) makes
-// the whole picture unreadable: a card then shows no picture.
+// the placeable header. It reads the records that drawings made of shapes, text and
+// small bitmaps use and turns them into a list of drawing operations, each carrying
+// the pen, brush, font and colours in force when it was recorded, so that the screens
+// paint the list without knowing the file. Records that draw nothing on a picture
+// (comments, palettes, the viewport, clipping, text spacing) are passed over.
+// Anything malformed or not understood (a size out of bounds, an object that does
+// not exist, an unknown record) makes the whole picture unreadable: a card then
+// shows no picture.
 //
 // Every size read from the file is bounded before anything is allocated.
 
@@ -23,6 +25,7 @@ inline constexpr int objetsMaximum = 256;               // entries of the object
 inline constexpr int operationsMaximum = 20000;         // drawing operations
 inline constexpr int pointsMaximum = 200000;            // points over all operations
 inline constexpr int profondeurMaximale = 64;           // nested saves of the state
+inline constexpr qint64 pixelsMaximum = 1 << 22;        // pixels of the bitmaps over all operations
 
 // Colours as the file writes them: 0x00BBGGRR.
 struct Stylo {
@@ -53,6 +56,17 @@ struct Police {
     QString nom;
 };
 
+// A bitmap of the picture, rows from the top, each pixel 0xFFRRGGBB.
+struct Bitmap {
+    int largeur = 0;
+    int hauteur = 0;
+    QList<quint32> pixels;
+};
+
+// How a bitmap meets what is under it: copied, or combined bit by bit (writers
+// draw a transparent bitmap as a mask ANDed and then the picture ORed).
+enum class Melange { Copie, Et, Ou, OuExclusif };
+
 enum class Forme {
     Fenetre,        // the window (origin and extent) changes: rect
     Ligne,          // points[0] to points[1]
@@ -66,6 +80,7 @@ enum class Forme {
     Corde,          // as Arc, closed by its chord
     Secteur,        // as Arc, closed by two radii
     Texte,          // texte at points[0], aligned by alignement
+    Bitmap,         // the part source of bitmap stretched onto rect
 };
 
 struct Operation {
@@ -75,6 +90,9 @@ struct Operation {
     QRect rect;             // left, top as corners; width/height from right/bottom
     QPoint coins;
     QString texte;
+    Bitmap bitmap;
+    QRect source;           // the part of the bitmap shown
+    Melange melange = Melange::Copie;
     Stylo stylo;
     Pinceau pinceau;
     Police police;

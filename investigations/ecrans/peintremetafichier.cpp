@@ -1,5 +1,6 @@
 #include "investigations/ecrans/peintremetafichier.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -46,6 +47,17 @@ QBrush pinceau(const wmf::Pinceau &b)
     }
     default: return QBrush(couleur(b.couleur));
     }
+}
+
+QPainter::CompositionMode melange(wmf::Melange m)
+{
+    switch (m) {
+    case wmf::Melange::Et: return QPainter::RasterOp_SourceAndDestination;
+    case wmf::Melange::Ou: return QPainter::RasterOp_SourceOrDestination;
+    case wmf::Melange::OuExclusif: return QPainter::RasterOp_SourceXorDestination;
+    case wmf::Melange::Copie: break;
+    }
+    return QPainter::CompositionMode_SourceOver;
 }
 
 // The window of the file mapped onto the frame given to the picture.
@@ -226,7 +238,7 @@ qint64 preparer(const wmf::Image &image, const QRectF &cadre, const QTransform &
         const double pixel = echelle(fenetre);
         if (pixel <= 0 || !std::isfinite(pixel))
             continue;
-        const bool trait = op.stylo.style != 5 && op.forme != wmf::Forme::Texte;
+        const bool trait = op.stylo.style != 5 && op.forme != wmf::Forme::Texte && op.forme != wmf::Forme::Bitmap;
         const double largeurAppareil = op.stylo.largeur == 0 ? 1.0 : op.stylo.largeur * pixel;
         const QRectF forme = fenetre.mapRect(etendue(op));
         if (trait && largeurAppareil >= 2 * (diagonale + std::hypot(forme.width(), forme.height()) + distance(forme, vu))) {
@@ -243,6 +255,8 @@ qint64 preparer(const wmf::Image &image, const QRectF &cadre, const QTransform &
             continue;
         cout += peinture::coutPoint * static_cast<double>(op.points.size() + op.texte.size());
         cout += surface(dedans) / peinture::pixelsParUnite;
+        if (op.forme == wmf::Forme::Bitmap)
+            cout += surface(op.source) / peinture::pixelsParUnite;
         // The outline's length, at most the box's perimeter for these shapes (a
         // polyline may be longer: its points are counted above). A curve is cut into
         // more segments the larger it is; a wide pen traces the whole of a curve
@@ -340,6 +354,13 @@ bool peindremetafichier(QPainter &p, const wmf::Image &image, const QRectF &cibl
             break;
         case wmf::Forme::Texte:
             texte(p, op);
+            break;
+        case wmf::Forme::Bitmap:
+            p.setCompositionMode(melange(op.melange));
+            p.drawImage(r, QImage(reinterpret_cast<const uchar *>(op.bitmap.pixels.constData()), op.bitmap.largeur,
+                                  op.bitmap.hauteur, op.bitmap.largeur * 4, QImage::Format_RGB32),
+                        op.source);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             break;
         case wmf::Forme::Fenetre:
             break;

@@ -136,6 +136,12 @@ private slots:
     void fenetreSansEnTetePlacable();
     void etendueDeFenetreParDefaut();
     void texteEnWindows1252();
+    void enregistrementsSansDessinPasses_data();
+    void enregistrementsSansDessinPasses();
+    void paletteEtRegionPrennentUneEntree();
+    void pinceauAMotifEnSaCouleurMoyenne();
+    void bitmapsEtires();
+    void fenetreDecaleeEtMiseALEchelle();
     void tronqueAChaqueLongueur();
     void fichiersEndommages_data();
     void fichiersEndommages();
@@ -290,6 +296,137 @@ void TestMetafichier::etendueDeFenetreParDefaut()
     QCOMPARE(sans.image.operations.at(0).rect, QRect(5, 5, 100, 200));
 }
 
+void TestMetafichier::enregistrementsSansDessinPasses_data()
+{
+    QTest::addColumn<QByteArray>("enregistrement");
+    QTest::newRow("ESCAPE (commentaire)") << recBrut(0x0626, QByteArray("\x0f\x00\x08\x00MSO", 7));
+    QTest::newRow("SETMAPPERFLAGS") << rec(0x0231, {0, 0});
+    QTest::newRow("SELECTPALETTE") << rec(0x0234, {0});
+    QTest::newRow("REALIZEPALETTE") << rec(0x0035);
+    QTest::newRow("SETVIEWPORTORG") << rec(0x020D, {0, 0});
+    QTest::newRow("SETVIEWPORTEXT") << rec(0x020E, {100, 100});
+    QTest::newRow("SETTEXTJUSTIFICATION") << rec(0x020A, {0, 0});
+    QTest::newRow("SETTEXTCHAREXTRA") << rec(0x0108, {0});
+    QTest::newRow("INTERSECTCLIPRECT") << rec(0x0416, {10, 10, 0, 0});
+    QTest::newRow("EXCLUDECLIPRECT") << rec(0x0415, {10, 10, 0, 0});
+    QTest::newRow("SETLAYOUT") << rec(0x0149, {0, 0});
+}
+
+// A record that draws nothing is passed over, whatever it holds; the drawing around
+// it is read as before.
+void TestMetafichier::enregistrementsSansDessinPasses()
+{
+    QFETCH(QByteArray, enregistrement);
+    const QByteArray carre = rec(0x041B, {10, 10, 0, 0});
+    const wmf::Lecture l = wmf::lire(fichier(carre + enregistrement + carre));
+    QVERIFY2(l.reussie(), qPrintable(wmf::description(l.erreur)));
+    QCOMPARE(l.image.operations.size(), 2);
+}
+
+// A palette or a region takes an entry of the object table: the objects after it
+// keep their numbers. Selecting it draws nothing.
+void TestMetafichier::paletteEtRegionPrennentUneEntree()
+{
+    QByteArray r;
+    r += rec(0x00F7, {0x0300, 1, 0, 0});    // palette: entry 0
+    r += rec(0x06FF, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});     // region: entry 1
+    r += stylo(0, 5, 0x0000FF);             // entry 2
+    r += rec(0x012D, {0});
+    r += rec(0x012D, {2});
+    r += rec(0x012D, {1});
+    r += rec(0x0418, {10, 10, 0, 0});
+    const wmf::Lecture l = wmf::lire(fichier(r, 3));
+    QVERIFY2(l.reussie(), qPrintable(wmf::description(l.erreur)));
+    QCOMPARE(l.image.operations.at(0).stylo, (wmf::Stylo{0, 5, 0x0000FF}));
+}
+
+namespace {
+
+// A DIB of 2 x 2 pixels, 24 bits, rows bottom up: bottom row red, blue; top row
+// green, white.
+QByteArray dib2x2()
+{
+    QByteArray d;
+    double_(d, 40);
+    double_(d, 2);
+    double_(d, 2);
+    mot(d, 1);
+    mot(d, 24);
+    for (int i = 0; i < 6; ++i)
+        double_(d, 0);
+    d += QByteArray::fromHex("0000ffff0000" "0000");     // bottom: red, blue, padding
+    d += QByteArray::fromHex("00ff00ffffff" "0000");     // top: green, white, padding
+    return d;
+}
+
+} // namespace
+
+void TestMetafichier::pinceauAMotifEnSaCouleurMoyenne()
+{
+    QByteArray p;
+    mot(p, 5);                              // BS_DIBPATTERNPT
+    mot(p, 0);                              // DIB_RGB_COLORS
+    p += dib2x2();
+    const QByteArray r = recBrut(0x0142, p) + rec(0x012D, {0}) + rec(0x041B, {10, 10, 0, 0});
+    const wmf::Lecture l = wmf::lire(fichier(r, 1));
+    QVERIFY2(l.reussie(), qPrintable(wmf::description(l.erreur)));
+    // Mean of red, blue, green and white: (127, 127, 127) as 0x00BBGGRR.
+    QCOMPARE(l.image.operations.at(0).pinceau, (wmf::Pinceau{0, 0x7F7F7F, 0}));
+
+    // A bitmap whose rows are not all there refuses the picture.
+    const QByteArray coupe = recBrut(0x0142, p.chopped(4)) + rec(0x012D, {0});
+    QCOMPARE(wmf::lire(fichier(coupe, 1)).erreur, wmf::Erreur::NombreInvalide);
+}
+
+void TestMetafichier::bitmapsEtires()
+{
+    auto etire = [](quint32 operationRaster, const QList<int> &source, const QByteArray &dib) {
+        QByteArray p;
+        double_(p, operationRaster);
+        mot(p, 0);                          // DIB_RGB_COLORS
+        for (int v : source)                // source height, width, y, x
+            mot(p, static_cast<quint16>(v));
+        for (int v : {40, 60, 20, 10})      // destination height, width, y, x
+            mot(p, static_cast<quint16>(v));
+        return recBrut(0x0F43, p + dib);
+    };
+    const wmf::Lecture l = wmf::lire(fichier(etire(0x00CC0020, {2, 2, 0, 0}, dib2x2())
+                                             + etire(0x008800C6, {1, 1, 0, 1}, dib2x2())));
+    QVERIFY2(l.reussie(), qPrintable(wmf::description(l.erreur)));
+    const wmf::Operation &op = l.image.operations.at(0);
+    QCOMPARE(op.forme, wmf::Forme::Bitmap);
+    QCOMPARE(op.rect, QRect(10, 20, 60, 40));
+    QCOMPARE(op.source, QRect(0, 0, 2, 2));
+    QCOMPARE(op.melange, wmf::Melange::Copie);
+    QCOMPARE(op.bitmap.largeur, 2);
+    QCOMPARE(op.bitmap.pixels, (QList<quint32>{0xFF00FF00, 0xFFFFFFFF, 0xFFFF0000, 0xFF0000FF}));
+    // The source's origin is the lower left corner: (1, 0) from there is blue.
+    QCOMPARE(l.image.operations.at(1).source, QRect(1, 1, 1, 1));
+    QCOMPARE(l.image.operations.at(1).melange, wmf::Melange::Et);
+
+    QCOMPARE(wmf::lire(fichier(etire(0x00440328, {2, 2, 0, 0}, dib2x2()))).erreur,
+             wmf::Erreur::EnregistrementInconnu);
+    QByteArray enorme = dib2x2();
+    enorme[4] = '\xff';                     // width 0x7fff... with the rows of 2 pixels
+    enorme[5] = '\x7f';
+    QCOMPARE(wmf::lire(fichier(etire(0x00CC0020, {2, 2, 0, 0}, enorme))).erreur, wmf::Erreur::NombreInvalide);
+}
+
+void TestMetafichier::fenetreDecaleeEtMiseALEchelle()
+{
+    QByteArray r;
+    r += rec(0x020B, {10, 20});             // origin (20, 10)
+    r += rec(0x020C, {100, 200});           // extent 200 x 100
+    r += rec(0x020F, {5, -5});              // origin moved by (-5, 5)
+    r += rec(0x0410, {1, 2, 4, 1});         // extent: y * 2 / 1, x * 1 / 4
+    r += rec(0x041B, {10, 10, 0, 0});
+    const wmf::Lecture l = wmf::lire(fichier(r));
+    QVERIFY2(l.reussie(), qPrintable(wmf::description(l.erreur)));
+    QCOMPARE(l.image.operations.at(2).rect, QRect(15, 15, 200, 100));
+    QCOMPARE(l.image.operations.at(3).rect, QRect(15, 15, 50, 200));
+    QCOMPARE(wmf::lire(fichier(rec(0x0410, {0, 2, 4, 1}))).erreur, wmf::Erreur::NombreInvalide);
+}
+
 void TestMetafichier::texteEnWindows1252()
 {
     QByteArray p;
@@ -387,7 +524,7 @@ void TestMetafichier::fichiersEndommages_data()
             r += rec(0x0213, {i % 100, i % 70});
         QTest::newRow("trop d'opérations") << fichier(r) << wmf::Erreur::TropDOperations;
     }
-    QTest::newRow("enregistrement inconnu") << fichier(rec(0x0F43, {0, 0, 0, 0})) << wmf::Erreur::EnregistrementInconnu;
+    QTest::newRow("enregistrement inconnu") << fichier(rec(0x0419, {0, 0, 0, 0})) << wmf::Erreur::EnregistrementInconnu;
     QTest::newRow("fin absente") << fichier(carre, 4, true, false) << wmf::Erreur::SansFin;
     QTest::newRow("fin coupée") << fichier(carre).chopped(2) << wmf::Erreur::Tronque;
 }
