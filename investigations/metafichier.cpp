@@ -751,7 +751,12 @@ private:
                 return Erreur::NombreInvalide;
             const int y = p.entier();
             const int x = p.entier();
-            m_etat.origine += QPoint(x, y);
+            const qint64 nx = static_cast<qint64>(m_etat.origine.x()) + x;
+            const qint64 ny = static_cast<qint64>(m_etat.origine.y()) + y;
+            // Within what the coordinates of a record can reach from there.
+            if (qAbs(nx) > 1 << 20 || qAbs(ny) > 1 << 20)
+                return Erreur::NombreInvalide;
+            m_etat.origine = QPoint(static_cast<int>(nx), static_cast<int>(ny));
             return fenetreChangee();
         }
         case EtendueFenetreEchelle: {

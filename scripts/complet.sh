@@ -32,6 +32,7 @@ split -b 138 -d -a 3 "$racine/data/dessins" "$corpus/dessins/d"
 ls "$corpus/dessins" | awk 'NR % 20 != 1' | (cd "$corpus/dessins" && xargs rm -f)
 head -c 700 "$racine/data/LECON100.QLV" | tr '\r\n' '  ' > "$corpus/miseenpage/texte"
 cp "$racine"/data/fil0.wmf "$racine"/data/gar5.wmf "$corpus/wmf_ecran/"
+for d in damier-lo texte-lo hachures-ink arrondi-ink; do cp "$racine/tests/donnees/wmf/$d.wmf" "$corpus/wmf_ecran/"; done
 
 secondes="${FUZZ_SECONDES:-15}"
 for cible in "$construction"/tests/fuzz/fuzz_*; do

@@ -1,5 +1,6 @@
 // Card pictures (.wmf): any bytes are refused cleanly or read within the reader's
-// bounds, read the same twice, and paint at card size without fault.
+// bounds, read the same twice, and paint at card size without fault, within the
+// painting budget or not at all.
 #include "investigations/ecrans/peintremetafichier.h"
 #include "investigations/metafichier.h"
 
@@ -29,10 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     for (const wmf::Operation &o : l.image.operations)
         points += o.points.size();
     fuzz::exiger(points <= wmf::pointsMaximum, "points bornés");
+    qint64 pixels = 0;
+    for (const wmf::Operation &o : l.image.operations) {
+        pixels += o.bitmap.pixels.size();
+        fuzz::exiger(o.bitmap.pixels.size() == qint64(o.bitmap.largeur) * o.bitmap.hauteur, "bitmap entier");
+        fuzz::exiger(o.source.isEmpty() || QRect(0, 0, o.bitmap.largeur, o.bitmap.hauteur).contains(o.source),
+                     "source dans la bitmap");
+    }
+    fuzz::exiger(pixels <= wmf::pixelsMaximum, "pixels bornés");
     fuzz::exiger(wmf::lire(octets).image.operations.size() == l.image.operations.size(), "même lecture");
     QImage carte(120, 150, QImage::Format_ARGB32_Premultiplied);
     carte.fill(Qt::white);
     QPainter p(&carte);
-    peindremetafichier(p, l.image, QRectF(0, 0, 120, 150));
+    if (peindremetafichier(p, l.image, QRectF(0, 0, 120, 150)))
+        fuzz::exiger(coutpeinture(l.image, QRectF(0, 0, 120, 150)) <= peinture::budget, "peinte dans le budget");
     return 0;
 }

@@ -425,6 +425,11 @@ void TestMetafichier::fenetreDecaleeEtMiseALEchelle()
     QCOMPARE(l.image.operations.at(2).rect, QRect(15, 15, 200, 100));
     QCOMPARE(l.image.operations.at(3).rect, QRect(15, 15, 50, 200));
     QCOMPARE(wmf::lire(fichier(rec(0x0410, {0, 2, 4, 1}))).erreur, wmf::Erreur::NombreInvalide);
+    // An origin moved again and again stays within bounds, or the picture is refused.
+    QByteArray loin;
+    for (int i = 0; i < 40; ++i)
+        loin += rec(0x020F, {32767, 32767});
+    QCOMPARE(wmf::lire(fichier(loin)).erreur, wmf::Erreur::NombreInvalide);
 }
 
 void TestMetafichier::texteEnWindows1252()
