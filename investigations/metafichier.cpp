@@ -174,7 +174,7 @@ struct Etat {
 // height is negative. Uncompressed 1, 4, 8, 16, 24 and 32 bits a pixel; a colour
 // table of palette indices (couleursPalette) gives greys. The sizes are checked
 // against the bytes there before anything is made.
-std::optional<Bitmap> lireDib(Lecteur &p, bool couleursPalette, qint64 &pixels)
+std::optional<Bitmap> lireDib(Lecteur &p, bool couleursPalette, qint64 &pixels, bool *depuisLeBas = nullptr)
 {
     if (!p.reste(12))
         return std::nullopt;
@@ -204,6 +204,8 @@ std::optional<Bitmap> lireDib(Lecteur &p, bool couleursPalette, qint64 &pixels)
         return std::nullopt;
     }
     const bool basEnHaut = hauteur > 0;
+    if (depuisLeBas)
+        *depuisLeBas = basEnHaut;
     hauteur = qAbs(hauteur);
     if (largeur <= 0 || hauteur <= 0 || largeur > 32767 || hauteur > 32767)
         return std::nullopt;
@@ -843,12 +845,14 @@ private:
             const std::optional<Melange> melange = melangeDe(operationRaster);
             if (!melange)
                 return Erreur::EnregistrementInconnu;
-            const std::optional<Bitmap> bitmap = lireDib(p, palette, m_pixels);
+            bool depuisLeBas = true;
+            const std::optional<Bitmap> bitmap = lireDib(p, palette, m_pixels, &depuisLeBas);
             if (!bitmap)
                 return Erreur::NombreInvalide;
-            // The source's origin is the bitmap's lower left corner.
-            source = QRect(source.x(), bitmap->hauteur - source.y() - source.height(), source.width(),
-                           source.height()).normalized().intersected(QRect(0, 0, bitmap->largeur, bitmap->hauteur));
+            // The source's origin is the lower left corner of a bitmap stored bottom up.
+            if (depuisLeBas)
+                source.moveTop(bitmap->hauteur - source.y() - source.height());
+            source = source.normalized().intersected(QRect(0, 0, bitmap->largeur, bitmap->hauteur));
             if (source.isEmpty() || cible.width() == 0 || cible.height() == 0)
                 return Erreur::Aucune;
             Operation op;

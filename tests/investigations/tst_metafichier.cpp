@@ -403,6 +403,13 @@ void TestMetafichier::bitmapsEtires()
     // The source's origin is the lower left corner: (1, 0) from there is blue.
     QCOMPARE(l.image.operations.at(1).source, QRect(1, 1, 1, 1));
     QCOMPARE(l.image.operations.at(1).melange, wmf::Melange::Et);
+    // Stored top down (a negative height), the source counts from the top.
+    QByteArray hautEnBas = dib2x2();
+    hautEnBas.replace(8, 4, QByteArray::fromHex("feffffff"));
+    const wmf::Lecture h = wmf::lire(fichier(etire(0x00CC0020, {1, 1, 0, 1}, hautEnBas)));
+    QVERIFY2(h.reussie(), qPrintable(wmf::description(h.erreur)));
+    QCOMPARE(h.image.operations.at(0).source, QRect(1, 0, 1, 1));
+    QCOMPARE(h.image.operations.at(0).bitmap.pixels.first(), 0xFFFF0000u);
 
     QCOMPARE(wmf::lire(fichier(etire(0x00440328, {2, 2, 0, 0}, dib2x2()))).erreur,
              wmf::Erreur::EnregistrementInconnu);
