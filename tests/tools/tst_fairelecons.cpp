@@ -459,6 +459,19 @@ void TestFaireLecons::controleEnonce_data()
     e = enonceSain();
     e.textebase = QStringLiteral("L'école loue 12 autobus. Il y a 5 élèves (dans chaque) autobus. Combien d'élèves y a-t-il (en tout) ?");
     QTest::newRow("5 élèves par autobus") << e << 70 << "5 élèves dans un autobus";
+    e = enonceSain();
+    e.texteaide = QStringLiteral("Une école a 6 élèves. Il en vient 2 (de plus). Combien d'élèves y a-t-il (en tout) ?");
+    QTest::newRow("école de 6 élèves") << e << 70 << "6 élèves dans une école";
+    e.texteaide = QStringLiteral("L'école de Léa compte 160 élèves. Il en vient 2 (de plus). Combien d'élèves y a-t-il (en tout) ?");
+    QTest::newRow("école de 160 élèves") << e << 70 << QString();
+    e.texteaide = QStringLiteral("La classe de madame Tremblay compte 8 élèves. Il en vient 2 (de plus). Combien d'élèves y a-t-il (en tout) ?");
+    QTest::newRow("classe de 8 élèves") << e << 70 << "8 élèves dans une classe";
+    e.texteaide = QStringLiteral("Un cahier mesure 1 cm. Combien mesure-t-il (en millimètres) ?");
+    QTest::newRow("cahier de 1 cm") << e << 70 << "1 cm pour un cahier";
+    e.texteaide = QStringLiteral("Léa mesure 39 cm, 8 cm (de plus) que son frère. Combien mesure son frère ?");
+    QTest::newRow("enfant de 39 cm") << e << 70 << "39 cm pour un enfant";
+    e.texteaide = QStringLiteral("La roue du vélo a un diamètre de 25 cm. Quelle est sa (circonférence) ?");
+    QTest::newRow("roue de 25 cm") << e << 70 << "25 cm pour une roue de vélo";
 
     e = enonceSain();
     e.texteaide = QStringLiteral("Noah a 3 billes. Il en utilise 1 litres (de plus). Combien de billes a-t-il (en tout) ?");

@@ -368,7 +368,7 @@ bool verbeConjugue(const QString &mot)
         "regroupent", "remplit", "rencontrent", "reste", "restent", "retire", "reçoit", "roule",
         "répartissent", "répartit", "se", "sera", "soit", "sont", "suit", "termine", "tombent", "tond",
         "transportent", "travaille", "utilise", "va", "vaut", "vend", "verse", "veulent", "veut",
-        "viennent", "vole", "vont", "éclatent", "économise", "écrit"})
+        "viennent", "vient", "vole", "vont", "éclatent", "économise", "écrit"})
             f.insert(QString::fromUtf8(m));
         return f;
     }();
@@ -563,6 +563,35 @@ QStringList controlerVraisemblance(const QString &texte)
     const QString parAutobus = a.captured(1).isEmpty() ? a.captured(2) : a.captured(1);
     if (a.hasMatch() && (nombre(parAutobus) < 20 || nombre(parAutobus) > 72))
         fautes << QStringLiteral("vraisemblance: ") + parAutobus + QStringLiteral(" élèves dans un autobus");
+    // A sales tax given as one rate is an approximation: "environ 15 %".
+    if (texte.contains(QStringLiteral("taxe")) && taux >= 0 && !texte.contains(QStringLiteral("rabais"))
+        && !(texte.contains(QStringLiteral("TPS")) && texte.contains(QStringLiteral("TVQ")))
+        && !texte.contains(QStringLiteral("environ")))
+        fautes << QStringLiteral("vraisemblance: des taxes de ") + p.captured(1) + QStringLiteral(" % sans « environ »");
+    // The sizes of a class and a school, of a child, of the things measured in
+    // centimetres: a help problem may be smaller, never absurd.
+    struct Mesure {
+        const char *motif; // the number is the last capture
+        double minimum;
+        double maximum;
+        const char *quoi;
+    };
+    static const std::array<Mesure, 5> mesures = {{
+        {"[Cc]lasse(?: [^.?!]{0,30}?)? (?:compte|a) (\\d+) élèves", 15, 32, "élèves dans une classe"},
+        {"[Éé]cole(?: [^.?!]{0,30}?)? (?:compte|a) ([\\d\\x{00A0}]+) élèves", 100, 3000, "élèves dans une école"},
+        {"mesure (\\d+) cm[^.?!]{0,40}(?:frère|sœur)", 100, 170, "cm pour un enfant"},
+        {"[Cc]ahier[^.?!]{0,20}? mesure (\\d+(?:,\\d+)?) cm", 15, 40, "cm pour un cahier"},
+        {"[Rr]oue[^.?!]{0,40}? (\\d+(?:,\\d+)?) cm", 40, 70, "cm pour une roue de vélo"},
+    }};
+    for (const Mesure &m : mesures) {
+        const QRegularExpression expression(QString::fromUtf8(m.motif), QRegularExpression::UseUnicodePropertiesOption);
+        auto it = expression.globalMatch(texte);
+        while (it.hasNext()) {
+            const QString n = it.next().captured(1);
+            if (nombre(n) < m.minimum || nombre(n) > m.maximum)
+                fautes << QStringLiteral("vraisemblance: ") + n + QLatin1Char(' ') + QString::fromUtf8(m.quoi);
+        }
+    }
     return fautes;
 }
 
