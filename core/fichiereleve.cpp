@@ -308,7 +308,7 @@ int premierdessin(int lecon)
     else
         b = lecon - 60;
     const int n = static_cast<int>(arrondi((265.0 * b - 200.0) / 100.0));
-    return n <= 0 ? 1 : n > nombredessins ? nombredessins : n;
+    return n <= 0 ? 1 : n;
 }
 
 void nouvellefiche(int s)

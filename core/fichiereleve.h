@@ -58,8 +58,8 @@ inline constexpr int nombredessins = 200;
 
 // The first drawing of a programme that starts at lesson `lecon` (1 to 150). The
 // drawings grow harder along the lessons; from lesson 137 on the curve passes the
-// last drawing, and the programme starts at the last one instead, so that a pupil
-// who does constructions only still has an activity there.
+// last drawing (202 to 236), so that a programme starting there has no
+// constructions: the sequencer skips them.
 int premierdessin(int lecon);
 
 // Fills the pupil record for a new pupil starting at lesson `s` (1 to 150): the

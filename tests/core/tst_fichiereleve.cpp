@@ -287,8 +287,8 @@ void TestFichierEleve::fichierOctetPourOctet()
     const QByteArray texte = QByteArray("\xC9LISE\r\nST-PIERRE\r\n 0 \r\n 0 \r\n 12632064 \r\n 0 \r\n148149150\r\n")
                              + zeros + "\r\n" + zeros + "\r\n" + zeros + "\r\n"
                              + " 0 \r\n01\r\n 9 \r\n 2 \r\n 10 \r\n" // totaldessins, activities, rangphrases
-                             // lines 16 to 22; lesson 148 starts at the last drawing, 200
-                             + " 0 \r\n 200 \r\n 7 \r\n 0 \r\n 130 \r\n 130 \r\n 0 \r\n"
+                             // lines 16 to 22; lesson 148 gives drawing 231, past the last
+                             + " 0 \r\n 231 \r\n 7 \r\n 0 \r\n 130 \r\n 130 \r\n 0 \r\n"
                              + "\r\n\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"        // reserved
                              + QByteArray(" 1 \r\n").repeated(10);
     QCOMPARE(textefiche(s.eleve), texte);
@@ -621,12 +621,12 @@ void TestFichierEleve::premierdessin_data()
 {
     QTest::addColumn<int>("lecon");
     QTest::addColumn<int>("dessin");
-    // The curve of drawings along the lessons, and its end held at the last drawing
-    // (lessons 137 to 150 would give 202 to 236, drawings the file does not hold).
+    // The curve of drawings along the lessons; from lesson 137 on it passes the
+    // last drawing, and a programme that starts there meets no constructions.
     const QList<QPair<int, int>> valeurs{{1, 1},     {2, 3},     {3, 6},     {10, 24},   {11, 24},
                                          {20, 24},   {21, 27},   {40, 78},   {50, 78},   {60, 104},
                                          {80, 130},  {90, 157},  {95, 130},  {115, 184}, {120, 197},
-                                         {130, 184}, {136, 199}, {137, 200}, {150, 200}};
+                                         {130, 184}, {136, 199}, {137, 202}, {150, 236}};
     for (const auto &[lecon, dessin] : valeurs)
         QTest::addRow("lecon %d", lecon) << lecon << dessin;
 }
@@ -645,9 +645,9 @@ void TestFichierEleve::nouvellefiche_data()
     QTest::addColumn<int>("dessin");
     QTest::newRow("lecon 1") << 1 << 150 << 1;
     QTest::newRow("lecon 12") << 12 << 139 << 24;
-    // Past the last drawing: the programme starts at the last one.
-    QTest::newRow("lecon 137") << 137 << 14 << 200;
-    QTest::newRow("lecon 150") << 150 << 1 << 200;
+    // Past the last drawing: no constructions in these programmes.
+    QTest::newRow("lecon 137") << 137 << 14 << 202;
+    QTest::newRow("lecon 150") << 150 << 1 << 236;
 }
 
 void TestFichierEleve::nouvellefiche()

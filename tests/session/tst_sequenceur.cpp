@@ -117,6 +117,9 @@ private slots:
     void programmeLivreJamaisVide_data();
     void programmeLivreJamaisVide();
     void chaqueLeconLivreeATroisActivites();
+    void dessinAuDelaDuDernier_data();
+    void dessinAuDelaDuDernier();
+    void constructionsEnCoursAuDelaDuDernier();
     void bilanjour_data();
     void bilanjour();
     void titre();
@@ -275,7 +278,9 @@ void TestSequenceur::programmeLivreJamaisVide_data()
 
 // A new pupil, whatever the activities chosen and wherever the programme starts,
 // gets the first of the chosen activities of that lesson, then each of the others
-// in turn, and then the next lesson (or the end after lesson 150).
+// in turn, and then the next lesson (or the end after lesson 150). From lesson 137
+// on the first drawing lies past the last one: the constructions are skipped, and
+// a pupil who does only them comes to the end of the programme at once.
 void TestSequenceur::programmeLivreJamaisVide()
 {
     QFETCH(QString, activites);
@@ -285,8 +290,11 @@ void TestSequenceur::programmeLivreJamaisVide()
     session().eleve.activiteseleve = activites;
     session().ecrancourant = ecran::identification;
     m_navigation->m_ouverts.insert(ecran::identification);
+    QString attendues = activites;
+    if (lecon >= 137)
+        attendues.remove(QLatin1Char('2'));
 
-    for (const QChar c : activites) {
+    for (const QChar c : attendues) {
         const int genre = c.digitValue();
         hasard::imposer({0.5});
         suiteactivite();
@@ -300,11 +308,12 @@ void TestSequenceur::programmeLivreJamaisVide()
         ::rendreactivite(genre, 3, 80);
     }
     suiteactivite();
-    if (lecon < 150) {
+    if (lecon < 150 && !attendues.isEmpty()) {
         QVERIFY(m_messages->boites().isEmpty());
         QCOMPARE(session().leconcourante, lecon + 1);
     } else {
         QCOMPARE(m_messages->boites().value(0).texte, QStringLiteral("FIN DE TON PROGRAMME."));
+        QVERIFY(!m_navigation->journal.contains(QStringLiteral("ouvrir 5")));
     }
 }
 
@@ -335,6 +344,95 @@ void TestSequenceur::chaqueLeconLivreeATroisActivites()
     QVERIFY(m_messages->boites().isEmpty());
     suiteactivite();
     QCOMPARE(m_messages->boites().value(0).texte, QStringLiteral("FIN DE TON PROGRAMME."));
+}
+
+void TestSequenceur::dessinAuDelaDuDernier_data()
+{
+    QTest::addColumn<int>("lecon");
+    QTest::addColumn<QString>("activites");
+    QTest::addColumn<int>("dessin");
+    QTest::newRow("137, constructions seules") << 137 << "2" << 202;
+    QTest::newRow("137, problemes et constructions") << 137 << "02" << 202;
+    QTest::newRow("150, les trois activites") << 150 << "012" << 236;
+}
+
+// A pupil registered at lesson 137 or later has a drawing number past the last
+// drawing: the sequencer passes over the constructions without opening their
+// screen or reading the drawings file, the other activities go on, and the pupil's
+// file keeps the drawing number and the results as they were.
+void TestSequenceur::dessinAuDelaDuDernier()
+{
+    QFETCH(int, lecon);
+    QFETCH(QString, activites);
+    QFETCH(int, dessin);
+    donneeslivrees(*m_dossier, lecon, 150);
+    etatsession &s = session();
+    nouvellefiche(lecon);
+    QCOMPARE(s.eleve.numerodessin, dessin);
+    s.eleve.prenom = QStringLiteral("LUC");
+    s.eleve.nom = QStringLiteral("ROY");
+    s.eleve.activiteseleve = activites;
+    s.eleve.totaldessins = 345;
+    s.eleve.resultatsconstructions[9] = 'x';
+    s.fichiercourant = m_dossier->fichier(QStringLiteral("LUC.FKN"));
+    s.aenregistrer = true;
+    s.ecrancourant = ecran::identification;
+    m_navigation->m_ouverts.insert(ecran::identification);
+    const fichiereleve avant = s.eleve;
+
+    // Every activity but the constructions, lesson after lesson, to the end.
+    for (int n = lecon; n <= 150; ++n) {
+        for (const QChar c : activites) {
+            const int genre = c.digitValue();
+            if (genre == 2)
+                continue;
+            hasard::imposer({0.5});
+            suiteactivite();
+            QVERIFY2(m_messages->boites().isEmpty(), qPrintable(m_messages->dernierTexte()));
+            QCOMPARE(s.leconcourante, n);
+            QCOMPARE(dernierOuvert(m_navigation->journal), ecrande(genre));
+            s.ecrancourant = ecrande(genre);
+            ::rendreactivite(genre, 3, 80);
+        }
+    }
+    suiteactivite();
+    QCOMPARE(m_messages->boites().size(), activites == QLatin1String("2") ? 1 : 2);
+    QCOMPARE(m_messages->boites().first().texte, QStringLiteral("FIN DE TON PROGRAMME."));
+    QVERIFY(!m_navigation->journal.contains(QStringLiteral("ouvrir 5")));
+    QCOMPARE(s.nombresjour[2], 0);
+
+    // The file holds what the pupil had: the drawing number, the total and the
+    // constructions results untouched.
+    QVERIFY(!s.aenregistrer);
+    s.eleve = fichiereleve();
+    lirefiche(m_dossier->fichier(QStringLiteral("LUC.FKN")), false);
+    QCOMPARE(s.coderetour, 0);
+    QCOMPARE(s.eleve.numerodessin, dessin);
+    QCOMPARE(s.eleve.totaldessins, 345);
+    QCOMPARE(s.eleve.resultatsconstructions, avant.resultatsconstructions);
+    QCOMPARE(s.eleve.listelecons, avant.listelecons);
+    QCOMPARE(s.eleve.indexlecon, 151 - lecon);
+}
+
+// A pupil who left the constructions after reproducing the last drawing comes back
+// with a drawing number past it: the activity is passed over as one that cannot
+// take place, the programme goes on with the next lesson.
+void TestSequenceur::constructionsEnCoursAuDelaDuDernier()
+{
+    programme(QStringLiteral("120121"), QStringLiteral("2"));
+    etatsession &s = session();
+    s.eleve.indexactivite = 2;
+    s.eleve.numerodessin = nombredessins + 1;
+    s.eleve.tempsrestant = 300;
+    s.ecrancourant = ecran::identification;
+    m_navigation->m_ouverts.insert(ecran::identification);
+    suiteactivite();
+    QCOMPARE(s.coderetour, -97);
+    QCOMPARE(m_messages->dernierTexte(), QStringLiteral("FIN DE TON PROGRAMME."));
+    QVERIFY(!m_navigation->journal.contains(QStringLiteral("ouvrir 5")));
+    QCOMPARE(s.eleve.numerodessin, nombredessins + 1);
+    QCOMPARE(s.eleve.tempsrestant, 0);
+    QCOMPARE(s.eleve.indexlecon, 2);
 }
 
 void TestSequenceur::bilanjour_data()
