@@ -164,7 +164,9 @@ void Feuille5::construire()
     placer(m_etiquette2[5], xmodele, 1200);
     m_image2 = new FlechesRotation(m_page);
     m_image2->setObjectName(QStringLiteral("Image2"));
-    placer(m_image2, 3600 + twips(m_etiquette2[3]->width()) + 60, 80, 520, 960);
+    // Just right of the legend of GA, the arrows' frame at its design height.
+    const QRectF cadre = FlechesRotation::cadre();
+    placer(m_image2, 3600 + twips(m_etiquette2[3]->width()) + 60, 80 + cadre.top(), cadre.width(), cadre.height());
 
     // The prompt area, the command box and the buttons.
     m_etiquette3 = etiquette(m_page, QStringLiteral("Etiquette3"), QString(), police);

@@ -42,6 +42,36 @@ QPointF versPixels(double x, double y, float f)
     return QPointF(x * f * pxx, y * f * pxy);
 }
 
+// The turn arrows, in twips: next to GA an arc turning counter-clockwise with its
+// head at the top, next to DR one turning clockwise with its head at the bottom.
+// Angles in radians, counter-clockwise from the right.
+struct arcfleche {
+    QPointF centre;
+    double debut;
+    double fin;
+};
+const arcfleche arcs[2] = {{QPointF(350, 280), 3.14, 1.8}, {QPointF(130, 680), 4.6, 2.9}};
+const QPolygonF pointes[2] = {QPolygonF({QPointF(320, 50), QPointF(320, 150), QPointF(220, 100)}),
+                              QPolygonF({QPointF(130, 800), QPointF(130, 900), QPointF(30, 850)})};
+constexpr double rayonfleche = 180;
+constexpr double traitarc = 2 * 15;    // pen 2 wide
+constexpr double traitpointe = 3 * 15; // pen 3 wide
+// Room left around the strokes, so that no edge of the picture cuts them.
+constexpr double margefleches = 45;
+
+// An arc counter-clockwise from debut to fin, as the angles grow.
+QPainterPath chemin(const arcfleche &a)
+{
+    double etendue = a.fin - a.debut;
+    while (etendue <= 0)
+        etendue += 2 * M_PI;
+    const QRectF cercle(a.centre.x() - rayonfleche, a.centre.y() - rayonfleche, 2 * rayonfleche, 2 * rayonfleche);
+    QPainterPath c;
+    c.arcMoveTo(cercle, a.debut * 180 / M_PI);
+    c.arcTo(cercle, a.debut * 180 / M_PI, etendue * 180 / M_PI);
+    return c;
+}
+
 } // namespace
 
 void peindretableau(QPainter &p, const contenutableau &c, QSize taille, float f)
@@ -66,27 +96,21 @@ void peindretableau(QPainter &p, const contenutableau &c, QSize taille, float f)
     p.setBrush(Qt::NoBrush);
 
     const auto ensemble = [&p, f](const QList<QLine> &lignes, const QColor &couleur, double largeur,
-                                  double prolongement) {
+                                  Qt::PenCapStyle bouts) {
         if (lignes.isEmpty())
             return;
-        // Flat ends: a thick line then covers the thin line it lies on, and of the
-        // lines that meet it no more than its own width.
-        p.setPen(QPen(couleur, largeurpixels(largeur, f), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        for (const QLine &l : lignes) {
-            QLineF trait(versPixels(l.x1(), l.y1(), f), versPixels(l.x2(), l.y2(), f));
-            if (prolongement > 0 && trait.length() > 0) {
-                const QPointF d = (trait.p2() - trait.p1()) / trait.length() * prolongement;
-                trait = QLineF(trait.p1() - d, trait.p2() + d);
-            }
-            p.drawLine(trait);
-        }
+        p.setPen(QPen(couleur, largeurpixels(largeur, f), Qt::SolidLine, bouts, Qt::RoundJoin));
+        for (const QLine &l : lignes)
+            p.drawLine(QLineF(versPixels(l.x1(), l.y1(), f), versPixels(l.x2(), l.y2(), f)));
     };
-    ensemble(c.rouges, rougepur, 2, 0);
-    ensemble(c.bleues, bleupur, 2, 0);
-    // The thick lines reach a quarter of a pixel past their ends: the raster works
-    // on a grid of 1/64 pixel, so the end of a thin line, rounded on its own, can
-    // otherwise keep a pixel outside the thick line laid exactly over it.
-    ensemble(c.rougesepaisses, rougepur, 10, 0.25);
+    // The thin lines end flat at their end points.
+    ensemble(c.rouges, rougepur, 2, Qt::FlatCap);
+    ensemble(c.bleues, bleupur, 2, Qt::FlatCap);
+    // The check's thick lines end round, half their width past each end: a copy is
+    // right within the width of a thick line at every end, so one whose end lies a
+    // unit off the model's (a length read one unit off the grid, a point rounded
+    // between two moves) still covers it, at every scale.
+    ensemble(c.rougesepaisses, rougepur, 10, Qt::RoundCap);
     p.restore();
 }
 
@@ -143,31 +167,30 @@ FlechesRotation::FlechesRotation(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+QRectF FlechesRotation::cadre()
+{
+    QRectF encre;
+    for (const arcfleche &a : arcs)
+        encre |= chemin(a).boundingRect().adjusted(-traitarc / 2, -traitarc / 2, traitarc / 2, traitarc / 2);
+    for (const QPolygonF &pointe : pointes)
+        encre |= pointe.boundingRect().adjusted(-traitpointe / 2, -traitpointe / 2, traitpointe / 2, traitpointe / 2);
+    return encre.adjusted(-margefleches, -margefleches, margefleches, margefleches);
+}
+
 void FlechesRotation::paintEvent(QPaintEvent *)
 {
-    // Drawn in twips: the arcs of radius 180 and their arrowheads.
+    // Drawn in twips, from the corner of the arrows' frame.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double echelle = pixels(1500) / 1500.0;
     p.scale(echelle, echelle);
-    const auto arc = [&p](QPointF centre, double debut, double fin) {
-        // Counter-clockwise from debut to fin (radians), as the angles grow.
-        double etendue = fin - debut;
-        while (etendue <= 0)
-            etendue += 2 * M_PI;
-        const double r = 180;
-        QPainterPath chemin;
-        chemin.arcMoveTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), debut * 180 / M_PI);
-        chemin.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), debut * 180 / M_PI,
-                     etendue * 180 / M_PI);
-        p.drawPath(chemin);
-    };
-    p.setPen(QPen(Qt::white, 2 * 15, Qt::SolidLine, Qt::RoundCap));
+    p.translate(-cadre().topLeft());
+    p.setPen(QPen(Qt::white, traitarc, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    arc(QPointF(350, 280), 3.14, 1.8);
-    arc(QPointF(130, 680), 4.6, 2.9);
-    p.setPen(QPen(Qt::white, 3 * 15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const arcfleche &a : arcs)
+        p.drawPath(chemin(a));
+    p.setPen(QPen(Qt::white, traitpointe, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({QPointF(320, 50), QPointF(320, 150), QPointF(220, 100)}));
-    p.drawPolygon(QPolygonF({QPointF(130, 800), QPointF(130, 900), QPointF(30, 850)}));
+    for (const QPolygonF &pointe : pointes)
+        p.drawPolygon(pointe);
 }

@@ -64,6 +64,11 @@ class FlechesRotation final : public QWidget {
 public:
     explicit FlechesRotation(QWidget *parent = nullptr);
 
+    // The frame of the arrows in twips, strokes included with some room around
+    // them, from the point the arrows' design positions are given from. The
+    // picture takes this frame's size.
+    static QRectF cadre();
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 };

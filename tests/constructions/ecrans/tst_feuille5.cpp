@@ -74,58 +74,6 @@ Tableau *tableau(QWidget *e, int i)
     return controle<Tableau>(e, QStringLiteral("Image1_%1").arg(i));
 }
 
-// True when the other lines together draw over the whole of line `i`: every
-// point along it lies on one of them, drawn in the same direction or the opposite.
-bool couverte(const QList<QLine> &lignes, qsizetype i)
-{
-    const QLineF l(lignes[i]);
-    const int pas = std::max(2, int(l.length() * 2));
-    for (int k = 0; k <= pas; ++k) {
-        const QPointF p = l.pointAt(double(k) / pas);
-        bool sur = false;
-        for (qsizetype j = 0; j < lignes.size() && !sur; ++j) {
-            if (j == i)
-                continue;
-            const QLineF o(lignes[j]);
-            const QPointF u = o.p2() - o.p1();
-            const QPointF v = p - o.p1();
-            const QPointF d = l.p2() - l.p1();
-            const double memedirection = u.x() * d.y() - u.y() * d.x();
-            const double ecart = u.x() * v.y() - u.y() * v.x();
-            const double produit = u.x() * v.x() + u.y() * v.y();
-            sur = std::abs(memedirection) < 1e-9 && std::abs(ecart) < 1e-9 && produit >= -1e-9
-                && produit <= u.x() * u.x() + u.y() * u.y() + 1e-9;
-        }
-        if (!sur)
-            return false;
-    }
-    return true;
-}
-
-// The two passes of the check on a model board for a copy, at scale f: the model's
-// samples left uncovered by the copy, then the copy's left uncovered by the model.
-// The second pass is counted even when the first decides.
-QPair<int, int> passes(const QList<QLine> &modele, const QList<QLine> &copie, float f)
-{
-    const QSize taille(enPixels(largeurtableau, f), enPixels(hauteurtableau, f));
-    contenutableau premiere;
-    premiere.bleues = modele;
-    premiere.rougesepaisses = copie;
-    premiere.cercle = modele.isEmpty() ? QPoint() : modele.first().p1();
-    contenutableau seconde;
-    seconde.bleues = copie;
-    seconde.rougesepaisses = modele;
-    seconde.cercle = premiere.cercle;
-    return {compterbleu(premiere, taille, f), compterbleu(seconde, taille, f)};
-}
-
-// The verdict of the two passes: fewer than two samples found by the pass that
-// decides.
-bool reussi(const QPair<int, int> &p)
-{
-    return p.first == 0 ? p.second < 2 : p.first < 2;
-}
-
 } // namespace
 
 class TestFeuille5 : public QObject {
@@ -146,6 +94,10 @@ private slots:
     void verdictAuxFacteurs();
     void ligneEnTrop_data();
     void ligneEnTrop();
+    void copieEnDeuxMouvements_data();
+    void copieEnDeuxMouvements();
+    void flechesEntieres_data();
+    void flechesEntieres();
     void finActivite();
     void dessinsEpuises();
     void fichierDefectueuxEnCours();
@@ -433,6 +385,7 @@ void TestFeuille5::verdictAuxFacteurs_data()
     QTest::addColumn<float>("facteur");
     QTest::newRow("1") << 1.0f;
     QTest::newRow("1,6") << 1.6f;
+    QTest::newRow("2,25") << 2.25f;
     QTest::newRow("3,2") << 3.2f;
 }
 
@@ -489,6 +442,86 @@ void TestFeuille5::ligneEnTrop()
     for (const QLine &l : carre)
         inverse.prepend(QLine(l.p2(), l.p1()));
     QVERIFY(reussi(passes(carre, inverse, facteur)));
+}
+
+void TestFeuille5::copieEnDeuxMouvements_data()
+{
+    QTest::addColumn<float>("facteur");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QStringList>("commandes");
+    const QStringList dessin1{QStringLiteral("AV 30"), QStringLiteral("AV 21")};
+    // Drawing 5: two sides of 42 at 315 and 45 degrees, each typed as 21 + 21.
+    const QStringList dessin5{QStringLiteral("DR 45"), QStringLiteral("AV 21"), QStringLiteral("AV 21"),
+                              QStringLiteral("GA 90"), QStringLiteral("AV 21"), QStringLiteral("AV 21")};
+    for (const auto &[f, ecran] : {std::pair{1.6f, "1024 x 768"}, std::pair{2.25f, "1920 x 1080"}}) {
+        QTest::addRow("dessin 1 en AV 30 + AV 21, %s", ecran) << f << 1 << dessin1;
+        QTest::addRow("dessin 5 en deux mouvements par cote, %s", ecran) << f << 5 << dessin5;
+    }
+}
+
+// A copy that a pupil types in more moves than the model, or a unit long, is
+// judged reproduced on the screen at the scales of the usual screens.
+void TestFeuille5::copieEnDeuxMouvements()
+{
+    QFETCH(float, facteur);
+    QFETCH(int, numero);
+    QFETCH(QStringList, commandes);
+    session().facteurecran = facteur;
+    auto e = ouvrir(numero);
+    QVERIFY(pret(e.get()));
+    QCOMPARE(tableau(e.get(), 2)->size(), QSize(pixels(largeurtableau), pixels(hauteurtableau)));
+    for (const QString &c : commandes)
+        commande(e.get(), c);
+    QCOMPARE(e->eleve().lignes().size(), commandes.filter(QStringLiteral("AV")).size());
+    m_horloge->avancer(20);
+    verifier(e.get());
+    QVERIFY2(ligneMessage(e.get()).startsWith(QStringLiteral("%1 points pour avoir reproduit le dessin.")
+                                                  .arg(e->dessinencours().valeurdessin)),
+             qPrintable(ligneMessage(e.get())));
+    QCOMPARE(session().eleve.numerodessin, numero + 1);
+    QCOMPARE(session().eleve.essaisdessin, 0);
+}
+
+void TestFeuille5::flechesEntieres_data()
+{
+    QTest::addColumn<float>("facteur");
+    QTest::newRow("1") << 1.0f;
+    QTest::newRow("1,6 (1024 x 768)") << 1.6f;
+    QTest::newRow("2,25 (1920 x 1080)") << 2.25f;
+    QTest::newRow("3,2") << 3.2f;
+}
+
+// The two turn arrows next to the legend of GA and DR are drawn whole: no stroke
+// reaches the edge of their picture, and the picture lies right of the legend.
+void TestFeuille5::flechesEntieres()
+{
+    QFETCH(float, facteur);
+    session().facteurecran = facteur;
+    auto e = ouvrir(1);
+    QWidget *image2 = controle<QWidget>(e.get(), QStringLiteral("Image2"));
+    QImage image(image2->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    image2->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const auto encre = [&image](int x, int y) {
+        return qGray(image.pixel(x, y)) > 40;
+    };
+    int traits = 0;
+    QStringList bords;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!encre(x, y))
+                continue;
+            ++traits;
+            if (x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1)
+                bords << QStringLiteral("(%1, %2)").arg(x).arg(y);
+        }
+    QVERIFY(traits > 0);
+    QVERIFY2(bords.isEmpty(), qPrintable(bords.mid(0, 10).join(QLatin1Char(' '))));
+    for (const char *nom : {"Etiquette2_3", "Etiquette2_4"}) {
+        QLabel *l = etiquette(e.get(), QString::fromLatin1(nom));
+        const int fin = l->x() + QFontMetrics(l->font()).horizontalAdvance(l->text().trimmed());
+        QVERIFY2(image2->x() > fin, nom);
+    }
 }
 
 void TestFeuille5::finActivite()
