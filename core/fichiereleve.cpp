@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <zlib.h>
 
 namespace {
@@ -58,7 +60,9 @@ QString partienom(const QString &nom, int &compte, QString &code)
     QString capitales;
     for (const QChar c : nom)
         capitales += c.toUpper();
-    const QString t = texte::replierAccents(capitales.left(longueurnommax));
+    // Names may hold "ËÏÜ" too; their plain letters go in the file name, so that
+    // every name allowed before keeps the file name it has.
+    const QString t = texte::replierNom(capitales.left(longueurnommax));
     QString prefixe;
     int somme = 0;
     for (const QChar c : t) {
@@ -85,7 +89,7 @@ public:
     {
     }
 
-    // A string field: the rest of its line, leading blanks skipped.
+    // A string field as stored: the rest of its line, leading blanks skipped.
     bool chaine(QByteArray &v)
     {
         if (m_suivante >= m_lignes.size())
@@ -103,7 +107,10 @@ public:
         QByteArray o;
         if (!chaine(o))
             return false;
-        v = texte::depuisAnsi(o);
+        // A text field reads as the writer writes it: a control character is
+        // dropped, and blanks it left in front of the field are trimmed as
+        // leading blanks are.
+        v = texte::sansBlancsDebut(texte::sansControle(texte::depuisAnsi(o)));
         return true;
     }
 
@@ -186,6 +193,54 @@ bool preparerdisquette(const QString &chemin)
     return d.isEmpty() || QDir().mkdir(d) || QFileInfo(d).isDir();
 }
 
+// True when a folder path (with or without its trailing separator) is a symbolic
+// link: nothing is ever removed through it.
+bool dossierlien(const QString &chemin)
+{
+    QString c = chemin;
+    while (c.size() > 1 && c.endsWith(QLatin1Char('/')))
+        c.chop(1);
+    return QFileInfo(c).isSymLink();
+}
+
+// Removes a pupil file (or a file of the program's own in a group folder): a
+// regular file only, never a link. True when it is gone.
+bool supprimerfiche(const QString &chemin)
+{
+    const QFileInfo f(dossier::versChemin(chemin));
+    if (!f.exists() && !f.isSymLink())
+        return true;
+    if (f.isSymLink() || !f.isFile())
+        return false;
+    return QFile::remove(f.filePath());
+}
+
+std::function<bool(int)> &arretrenommageinstalle()
+{
+    static std::function<bool(int)> a;
+    return a;
+}
+
+// Writes a file of a group folder; on a failure asks to retry or cancel, as for
+// every write of a pupil file. False when the user gave up.
+bool ecrireouabandonner(const QString &chemin, const QByteArray &octets,
+                        const std::function<QByteArray()> &refaire = {})
+{
+    const bool disquette = dossier::surDisquette(chemin);
+    QByteArray contenu = octets;
+    for (;;) {
+        if ((!disquette || preparerdisquette(chemin)) && fichiers::ecrireNomme(chemin, contenu))
+            return true;
+        const QString lieu = disquette ? QStringLiteral("a disquette.") : QStringLiteral("e disque.");
+        if (message(QStringLiteral("Impossible d'écrire sur l") + lieu, Icone::Exclamation,
+                    BoutonReessayer | BoutonAnnuler)
+            != BoutonReessayer)
+            return false;
+        if (refaire)
+            contenu = refaire();
+    }
+}
+
 } // namespace
 
 QString nomfichier(const QString &prenom, const QString &nom)
@@ -207,13 +262,22 @@ bool nomdefiche(const QString &nom)
 
 bool nomdereste(const QString &nom)
 {
-    static const QRegularExpression reste(QStringLiteral("^[0-9A-Z]{2,8}\\.[0-9A-Z]{2}[A-Z]\\.[0-9A-Za-z]{6}$"));
+    static const QRegularExpression reste(QStringLiteral("^[0-9A-Z]{2,8}\\.[0-9A-Z]{2}[A-Z]")
+                                          + QStringLiteral("(?:")
+                                          + QRegularExpression::escape(QLatin1String(suffixerenommage))
+                                          + QStringLiteral(")?")
+                                          + QRegularExpression::escape(QLatin1String(fichiers::marqueTemporaire))
+                                          + QStringLiteral("[0-9A-Za-z]{6}$"));
     return reste.match(nom).hasMatch();
 }
 
 int nettoyerrestes(const QString &dossiergroupe)
 {
-    const QDir d(dossier::versChemin(dossiergroupe));
+    const QString chemin = dossier::versChemin(dossiergroupe);
+    if (dossierlien(chemin))
+        return 0;
+    reprendrerenommages(dossiergroupe);
+    const QDir d(chemin);
     const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
     int enleves = 0;
     const QFileInfoList entrees = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -226,6 +290,71 @@ int nettoyerrestes(const QString &dossiergroupe)
             ++enleves;
     }
     return enleves;
+}
+
+bool estfiche(const QString &chemin)
+{
+    const QFileInfo f(dossier::versChemin(chemin));
+    if (f.isSymLink() || !f.isFile() || !nomdefiche(f.fileName()))
+        return false;
+    fichiereleve e;
+    return lireenregistrement(chemin, e, false) == 0;
+}
+
+void renommerfiche(const QString &ancien, const QString &nouveau)
+{
+    etatsession &s = session();
+    const QString marqueur = ancien + QLatin1String(suffixerenommage);
+    const auto arret = [](int etape) { return arretrenommageinstalle() && arretrenommageinstalle()(etape); };
+    if (!ecrireouabandonner(marqueur, QFileInfo(dossier::versChemin(nouveau)).fileName().toLatin1())) {
+        s.coderetour = 1;
+        return;
+    }
+    if (arret(1))
+        return;
+    ecrirefiche(nouveau);
+    if (s.coderetour != 0) {
+        QFile::remove(dossier::versChemin(marqueur));
+        return;
+    }
+    if (arret(2))
+        return;
+    supprimerfiche(ancien);
+    if (arret(3))
+        return;
+    QFile::remove(dossier::versChemin(marqueur));
+    s.coderetour = 0;
+}
+
+void reprendrerenommages(const QString &dossiergroupe)
+{
+    const QString chemin = dossier::versChemin(dossiergroupe);
+    if (dossierlien(chemin))
+        return;
+    const QDir d(chemin);
+    const QString suffixe = QLatin1String(suffixerenommage);
+    const QFileInfoList marqueurs = d.entryInfoList({QLatin1Char('*') + suffixe}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &m : marqueurs) {
+        const QString ancien = m.fileName().chopped(suffixe.size());
+        if (m.isSymLink() || !m.isFile() || !nomdefiche(ancien))
+            continue;
+        QByteArray contenu;
+        if (fichiers::lireBorne(m.filePath(), 64, contenu) != fichiers::Lecture::Lu)
+            continue;
+        const QString nouveau = QString::fromLatin1(contenu.trimmed());
+        if (!nomdefiche(nouveau) || nouveau == ancien)
+            continue;
+        // The new file is whole (its write puts it in place in one step): the
+        // rename went that far, and the old file is the one to go.
+        if (estfiche(d.filePath(nouveau)) && !supprimerfiche(d.filePath(ancien)))
+            continue;
+        QFile::remove(m.filePath());
+    }
+}
+
+void arretrenommage(std::function<bool(int etape)> arret)
+{
+    arretrenommageinstalle() = std::move(arret);
 }
 
 void nomfiche()
@@ -249,45 +378,44 @@ QString dossierdugroupe(const QString &dossiereleves, const QString &groupe)
     return base + QStringLiteral("QUEND%1").arg(g, 2, 10, QLatin1Char('0')) + separateur;
 }
 
-void lirefiche(const QString &chemin, bool nomsseulement)
+int lireenregistrement(const QString &chemin, fichiereleve &e, bool nomsseulement)
 {
-    etatsession &s = session();
+    // Only a regular file is opened: a link is refused, and a pipe or a device
+    // would hold the reading up forever.
+    const QFileInfo info(dossier::versChemin(chemin));
+    if (info.isSymLink())
+        return 3;
+    if (info.isDir())
+        return 1;
+    if (info.exists() && !info.isFile())
+        return 2;
     QByteArray fichier;
     switch (fichiers::lireBorne(chemin, fichiermax, fichier)) {
     case fichiers::Lecture::Impossible:
-        s.coderetour = 1;
-        return;
+        return 1;
     case fichiers::Lecture::TropGrand:
-        s.coderetour = 2;
-        return;
+        return 2;
     case fichiers::Lecture::Lu:
         break;
     }
-    s.coderetour = 2;
     QByteArray t;
-    if (!decompresserfiche(fichier, t) || !lirechamps(t, s.eleve, nomsseulement))
-        return;
-    s.coderetour = 0;
+    if (!decompresserfiche(fichier, t) || !lirechamps(t, e, nomsseulement))
+        return 2;
+    return 0;
+}
+
+void lirefiche(const QString &chemin, bool nomsseulement)
+{
+    etatsession &s = session();
+    s.coderetour = lireenregistrement(chemin, s.eleve, nomsseulement);
 }
 
 void ecrirefiche(const QString &chemin)
 {
     etatsession &s = session();
-    const bool disquette = dossier::surDisquette(chemin);
-    for (;;) {
-        const QByteArray octets = compresserfiche(textefiche(s.eleve));
-        if ((!disquette || preparerdisquette(chemin)) && fichiers::ecrireAtomique(chemin, octets, nullptr, fichiers::Liens::refuser)) {
-            s.coderetour = 0;
-            return;
-        }
-        const QString lieu = disquette ? QStringLiteral("a disquette.") : QStringLiteral("e disque.");
-        if (message(QStringLiteral("Impossible d'écrire sur l") + lieu, Icone::Exclamation,
-                    BoutonReessayer | BoutonAnnuler)
-            != BoutonReessayer) {
-            s.coderetour = 1;
-            return;
-        }
-    }
+    // A retry writes the record as it then stands.
+    const auto texte = [&s] { return compresserfiche(textefiche(s.eleve)); };
+    s.coderetour = ecrireouabandonner(chemin, texte(), texte) ? 0 : 1;
 }
 
 int premierdessin(int lecon)

@@ -4,7 +4,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace fichiers {
 
@@ -49,6 +57,58 @@ bool ecrireAtomique(const QString &chemin, const QByteArray &octets, QString *er
     if (!f.commit()) {
         if (erreur)
             *erreur = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+std::filesystem::path cheminSysteme(const QString &chemin)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(chemin.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(chemin).toStdString());
+#endif
+}
+
+QString sixAuHasard()
+{
+    static const char signes[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString r;
+    for (int i = 0; i < 6; ++i)
+        r += QLatin1Char(signes[QRandomGenerator::global()->bounded(62)]);
+    return r;
+}
+
+} // namespace
+
+bool ecrireNomme(const QString &chemin, const QByteArray &octets)
+{
+    const QString vrai = dossier::versChemin(chemin);
+    if (QFileInfo(vrai).isSymLink())
+        return false;
+    QFile f;
+    for (int essai = 0; !f.isOpen(); ++essai) {
+        f.setFileName(vrai + QLatin1String(marqueTemporaire) + sixAuHasard());
+        // A new file only: another writer's copy is never written over.
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && (essai >= 20 || !f.exists()))
+            return false;
+    }
+    bool ok = f.write(octets) == octets.size() && f.flush() && f.error() == QFileDevice::NoError;
+#ifdef Q_OS_UNIX
+    ok = ok && ::fsync(f.handle()) == 0;
+#endif
+    f.close();
+    std::error_code erreur;
+    // Replaces the file in one step on every system (rename(2), MoveFileEx).
+    if (ok && f.error() == QFileDevice::NoError)
+        std::filesystem::rename(cheminSysteme(f.fileName()), cheminSysteme(vrai), erreur);
+    else
+        erreur = std::make_error_code(std::errc::io_error);
+    if (erreur) {
+        QFile::remove(f.fileName());
         return false;
     }
     return true;

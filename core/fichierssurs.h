@@ -32,4 +32,15 @@ enum class Liens {
 bool ecrireAtomique(const QString &chemin, const QByteArray &octets, QString *erreur = nullptr,
                     Liens liens = Liens::suivre);
 
+// The mark that ecrireNomme puts between a file's name and the six random letters
+// or digits of the copy it writes first ("ANNCCROY.CQH.quendral-a1B2c3").
+inline constexpr char marqueTemporaire[] = ".quendral-";
+
+// As ecrireAtomique with Liens::refuser, for a file of a folder that the program
+// cleans of the copies an interrupted write leaves: the copy is written beside the
+// file under the file's name, marqueTemporaire and six random letters or digits, a
+// name of the program's own, then put in place of the file in one step. The
+// cleaning can thus never take someone else's file for one of its copies.
+bool ecrireNomme(const QString &chemin, const QByteArray &octets);
+
 } // namespace fichiers

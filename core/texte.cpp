@@ -157,4 +157,33 @@ QString replierAccents(const QString &texte)
     return r;
 }
 
+QChar caractereNom(QChar c)
+{
+    static const QString petites = QStringLiteral("âàéèêîôûùçëïü");
+    static const QString capitales = QStringLiteral("ÂÀÉÈÊÎÔÛÙÇËÏÜ");
+    const qsizetype k = petites.indexOf(c);
+    if (k >= 0)
+        c = capitales[k];
+    else if (c.unicode() < 128)
+        c = c.toUpper();
+    const char16_t u = c.unicode();
+    if (u == ' ' || u == '\'' || u == '-' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')
+        || capitales.contains(c))
+        return c;
+    return QChar();
+}
+
+QString replierNom(const QString &nom)
+{
+    static const QString trema = QStringLiteral("ËÏÜ");
+    static const QString simples = QStringLiteral("EIU");
+    QString r = replierAccents(nom);
+    for (QChar &c : r) {
+        const qsizetype k = trema.indexOf(c);
+        if (k >= 0)
+            c = simples[k];
+    }
+    return r;
+}
+
 } // namespace texte

@@ -60,4 +60,15 @@ QChar capitaleSaisie(QChar c);
 // ("ÀÂÉÈÊÎÔÙÛÇ" to "AAEEEIOUUC").
 QString replierAccents(const QString &texte);
 
+// What a typed character gives in a first name or a surname, or a null character
+// when a name cannot hold it: the accented small letters "âàéèêîôûùçëïü" give
+// their capitals "ÂÀÉÈÊÎÔÛÙÇËÏÜ", the other small letters A to Z theirs; capitals
+// A to Z, those accented capitals, digits, the blank, the apostrophe and the
+// hyphen are kept. Where a blank may go is the box's own rule.
+QChar caractereNom(QChar c);
+
+// A name with its accented capitals folded to plain ones, those of names too
+// ("ËÏÜ" to "EIU"): the form in which names are compared and file names made.
+QString replierNom(const QString &nom);
+
 } // namespace texte

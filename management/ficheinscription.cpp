@@ -3,6 +3,7 @@
 #include "core/dossier.h"
 #include "core/fichiereleve.h"
 #include "core/messages.h"
+#include "core/texte.h"
 #include "management/inscriptions.h"
 #include "management/parametrage.h"
 
@@ -11,9 +12,6 @@
 namespace ficheinscription {
 
 namespace {
-
-const QString petites = QStringLiteral("âàéèêîôûùç");
-const QString capitales = QStringLiteral("ÂÀÉÈÊÎÔÛÙÇ");
 
 // The lesson number of a field or of a programme entry, 0 when it is none.
 int numerolecon(const QString &t)
@@ -36,15 +34,9 @@ void effacerresultats(QByteArray &resultats, int lecon)
 
 QChar convertirnom(QChar c, int position)
 {
-    const qsizetype i = petites.indexOf(c);
-    if (i >= 0)
-        c = capitales.at(i);
-    else if (!capitales.contains(c))
-        c = c.toUpper();
-    const bool accepte = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || capitales.contains(c)
-                         || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('\'')
-                         || c == QLatin1Char('-') || (c == QLatin1Char(' ') && position > 0);
-    return accepte ? c : QChar();
+    if (c == QLatin1Char(' ') && position == 0)
+        return QChar();
+    return texte::caractereNom(c);
 }
 
 bool champvalide(int champ, const QString &texte)
@@ -167,6 +159,14 @@ Resultat modifier(QList<EntreeInscription> &entrees, int entree, const QString &
         return Resultat::Inchange;
     const QString ancienchemin = entrees[entree].chemin;
     s.fichiercourant = ancienchemin;
+    // The record as saved: a refused change puts it back whole, so that the next
+    // save compares with it and writes nothing half applied.
+    const fichiereleve enregistre = e;
+    const auto refuser = [&](Resultat r) {
+        e = enregistre;
+        s.fichiercourant = ancienchemin;
+        return r;
+    };
     bool change = false;
 
     const int nouvelle = numerolecon(lecon);
@@ -180,8 +180,6 @@ Resultat modifier(QList<EntreeInscription> &entrees, int entree, const QString &
     }
     const QString p = prenom.trimmed();
     const QString n = nom.trimmed();
-    const QString ancienprenom = e.prenom;
-    const QString anciennom = e.nom;
     if (p != e.prenom || n != e.nom) {
         e.prenom = p;
         e.nom = n;
@@ -192,12 +190,11 @@ Resultat modifier(QList<EntreeInscription> &entrees, int entree, const QString &
                 conflit = conflit || autre.chemin == s.fichiercourant;
             // A file the list does not show (past its end, or unreadable) is
             // another pupil's all the same: it is never written over.
-            conflit = conflit || QFileInfo::exists(dossier::versChemin(s.fichiercourant));
+            const QFileInfo cible(dossier::versChemin(s.fichiercourant));
+            conflit = conflit || cible.exists() || cible.isSymLink();
         }
         if (conflit) {
-            e.prenom = ancienprenom;
-            e.nom = anciennom;
-            s.fichiercourant = ancienchemin;
+            refuser(Resultat::Homonyme);
             inscriptions::homonyme();
             return Resultat::Homonyme;
         }
@@ -206,18 +203,14 @@ Resultat modifier(QList<EntreeInscription> &entrees, int entree, const QString &
     if (!change)
         return Resultat::Inchange;
 
-    ecrirefiche(s.fichiercourant);
-    if (s.coderetour != 0) {
-        e.prenom = ancienprenom;
-        e.nom = anciennom;
-        s.fichiercourant = ancienchemin;
-        return Resultat::Echec;
-    }
+    if (s.fichiercourant == ancienchemin)
+        ecrirefiche(s.fichiercourant);
+    else
+        renommerfiche(ancienchemin, s.fichiercourant);
+    if (s.coderetour != 0)
+        return refuser(Resultat::Echec);
     EntreeInscription &modifiee = entrees[entree];
-    if (s.fichiercourant != ancienchemin) {
-        inscriptions::supprimerfichier(ancienchemin);
-        modifiee.chemin = s.fichiercourant;
-    }
+    modifiee.chemin = s.fichiercourant;
     modifiee.nomaffiche = e.nom + QLatin1Char(' ') + e.prenom;
     inscriptions::trierinscriptions(entrees, static_cast<int>(entrees.size()));
     s.coderetour = 0;

@@ -4,8 +4,9 @@
 // changes made to a registered one.
 //
 // A change never loses a pupil's results: the record is read whole before it is
-// changed, a new file is written before the old one is deleted, and a write that
-// fails leaves the old file as it was.
+// changed, a rename leaves one file whatever the moment it is stopped
+// (renommerfiche), and a change that is refused (a homonyme, a write that fails)
+// leaves the record in memory and the file on disk as they were saved.
 
 #include "core/etatsession.h"
 
@@ -21,10 +22,8 @@ inline constexpr int longueurnom = 24;
 inline constexpr int longueurlecon = 3;
 
 // The character a typed character gives in the first name or the surname at that
-// position, or a null character when it is refused: the small accented letters
-// "âàéèêîôûùç" give their capitals, other characters are put in capitals; letters
-// A to Z, those accented capitals, digits, the blank (never first), the apostrophe
-// and the hyphen are accepted.
+// position, or a null character when it is refused: texte::caractereNom, the
+// blank never first.
 QChar convertirnom(QChar c, int position);
 
 // True when the field's text passes its check: the group at least one character,
@@ -56,7 +55,7 @@ Resultat inscrire(const QString &prenom, const QString &nom, int lecon, const QS
 bool choisir(const EntreeInscription &entree, QString &leconmontree);
 
 // Saves the form for the registration `entree` of `entrees`, chosen with
-// `choisir`. Moving the starting lesson restarts the programme there: the results
+// `choisir`; what changed is judged against the record as saved. Moving the starting lesson restarts the programme there: the results
 // of that lesson and of the following ones are cleared, those before it kept. A
 // change of names that changes the file name writes the new file, deletes the old
 // one, and gives the entry its new path and name (the list is sorted again).

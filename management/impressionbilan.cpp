@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace bilan {
 
 namespace {
@@ -82,8 +84,11 @@ void imprimerbilan(const fichiereleve &eleve, const QString &codegroupe, int pon
 
     const QStringList lignes = activiteschoisies(eleve.activiteseleve, p, QStringLiteral("\n"))
                                    .split(QLatin1Char('\n'));
+    // 200 twips apart, or a line of the printer's font when that is taller: the
+    // lines of an 11-point font are, and their accents would touch the line above.
+    const double ecart = std::max(200.0, i.hauteurligne());
     for (int k = 0; k < lignes.size(); ++k)
-        ecrireen(6800, y + 800 + 200 * k, lignes.at(k));
+        ecrireen(6800, y + 800 + ecart * k, lignes.at(k));
 
     tracergrille(r, y - 300);
 }

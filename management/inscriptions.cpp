@@ -26,15 +26,26 @@ QString cheminfolder(int groupe)
     return dossier::versChemin(dossiergroupe(groupe));
 }
 
-// The pupil files and leftovers of a group folder (regular files only).
+// The pupil files of a group folder and the copies of the program's own writes
+// beside them (regular files only). A file that only bears a pupil file's kind of
+// name ("RAPPORT.DOC") is not one of them.
 QFileInfoList fichiersdugroupe(const QDir &d)
 {
     QFileInfoList r;
     const QFileInfoList tous = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QFileInfo &f : tous)
-        if (!f.isSymLink() && (nomdefiche(f.fileName()) || nomdereste(f.fileName())))
+        if (!f.isSymLink() && f.isFile() && (nomdereste(f.fileName()) || estfiche(f.filePath())))
             r.append(f);
     return r;
+}
+
+// True when the folder is a symbolic link: nothing is deleted through it.
+bool dossierlien(const QString &chemin)
+{
+    QString c = chemin;
+    while (c.size() > 1 && c.endsWith(QLatin1Char('/')))
+        c.chop(1);
+    return QFileInfo(c).isSymLink();
 }
 
 // The group number of a folder of the pupils' folder ("QUEND05" gives 5), or -1.
@@ -92,17 +103,20 @@ Lecture lireinscriptions(const QString &chemindossier, QList<EntreeInscription> 
     QDir d(chemin);
     if (!infodossier.isDir() || !infodossier.isReadable() || !d.isReadable())
         return Lecture::Illisible;
+    // A rename that a stop left half done leaves one pupil, not two.
+    reprendrerenommages(chemindossier);
     const QStringList noms = d.entryList(QDir::Files, QDir::NoSort);
     for (const QString &n : noms) {
         if (entrees.size() >= maximumliste)
             break;
         if (n.startsWith(QLatin1Char('.')) || !nomdefiche(n))
             continue;
-        s.eleve.prenom.clear();
-        s.eleve.nom.clear();
-        lirefiche(chemindossier + n, true);
-        const QString prenom = s.eleve.prenom.trimmed();
-        const QString nom = s.eleve.nom.trimmed();
+        // Only a file that reads whole as a pupil record is a pupil.
+        fichiereleve e;
+        if (lireenregistrement(chemindossier + n, e, false) != 0)
+            continue;
+        const QString prenom = e.prenom.trimmed();
+        const QString nom = e.nom.trimmed();
         if (prenom.isEmpty() && nom.isEmpty())
             continue;
         entrees.append({chemindossier + n, nom + QLatin1Char(' ') + prenom, false});
@@ -127,7 +141,7 @@ void supprimerfichier(const QString &chemin)
     const QFileInfo f(dossier::versChemin(chemin));
     if (!nomdefiche(f.fileName()) || f.isSymLink() || !f.isFile())
         return;
-    if (groupedudossier(f.absolutePath()) < 0)
+    if (groupedudossier(f.absolutePath()) < 0 || dossierlien(f.absolutePath()))
         return;
     if (QFile::remove(f.absoluteFilePath()))
         s.coderetour = 0;
@@ -139,6 +153,11 @@ bool supprimergroupe(int groupe)
     QDir d(chemin);
     if (!QFileInfo(chemin).isDir())
         return true;
+    // A group folder that is a link leads outside the pupils' folder: nothing is
+    // deleted through it.
+    if (dossierlien(chemin))
+        return false;
+    nettoyerrestes(dossiergroupe(groupe));
     const QFileInfoList fichiers = fichiersdugroupe(d);
     for (const QFileInfo &f : fichiers)
         if (!QFile::remove(f.absoluteFilePath()))

@@ -4,9 +4,10 @@
 // the deletion of registrations, and the boxes the screen and the registration
 // form share.
 //
-// Deleting only ever removes pupil files (names of the form nomfichier gives, and
-// the leftovers of an interrupted write beside them) inside a group folder of the
-// pupils' folder; a path is never taken as a pattern.
+// Deleting only ever removes pupil files (files named as nomfichier names them that
+// read whole as pupil records, and the copies of the program's own interrupted
+// writes beside them) inside a group folder of the pupils' folder, never through a
+// group folder that is a link; a path is never taken as a pattern.
 
 #include "core/etatsession.h"
 
@@ -45,9 +46,9 @@ enum class Lecture {
 };
 
 // The registrations of a group folder, in the order the file system gives them:
-// every pupil file whose first lines give a name (files that cannot be read or
-// that hold no name are passed over), until more than 50 are kept. Leaves the
-// pupil record's names empty.
+// every pupil file that reads whole and gives a name (other files are passed
+// over), until more than 50 are kept. A rename left half done is ended first.
+// Leaves the pupil record alone.
 Lecture lireinscriptions(const QString &dossier, QList<EntreeInscription> &entrees);
 
 // Sorts the first n entries by display name, by character codes of the files'
@@ -60,8 +61,9 @@ void trierinscriptions(QList<EntreeInscription> &entrees, int n);
 void supprimerfichier(const QString &chemin);
 
 // Deletes the pupil files of a group folder one after the other, stopping at the
-// first that cannot be deleted, then removes the folder if it is left empty.
-// False when a pupil file could not be deleted.
+// first that cannot be deleted, then removes the folder if it is left empty (a
+// file that is not a pupil file keeps it). False when a pupil file could not be
+// deleted, or when the group folder is a link.
 bool supprimergroupe(int groupe);
 
 // Deletes every group, ignoring failures group by group.

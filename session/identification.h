@@ -17,4 +17,13 @@ bool champvalide(int champ, const QString &texte);
 // The notice of a field that is not valid: "Écris le numéro de ton groupe.", ...
 QString avischamp(int champ);
 
+// True when two names (first name and surname joined) come close: the same once
+// accents are folded and hyphens and blanks set aside, or one letter apart then
+// (one letter changed, added or left out). A typo, not another pupil.
+bool nomsproches(const QString &a, const QString &b);
+
+// The name ("ZOÉ MARTIN-ROY") of a pupil of the group folder whose names come
+// close to the typed ones, as nomsproches says; empty when none does.
+QString nomproche(const QString &dossiergroupe, const QString &prenom, const QString &nom);
+
 } // namespace identification

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -244,10 +246,15 @@ void inscription::disposer()
     if (fiche) {
         placer(m_forme1[0], 200, 240, 9200, 1915);
         placer(m_etiquette1[0], 4575, 0, 3200, 240);
-        // Left of the grid: the caption in a smaller font leaves room for the box.
+        // Left of the grid: the caption in a smaller font leaves room for the box,
+        // which holds two digits and stays clear of the grid at every scale (the
+        // caption's measured width grows a little faster than the scale).
         m_etiquette2->setFont(policeEcran(arial, 8.25, true));
         placerAjuste(m_etiquette2, 250, 560, 300);
-        placer(m_eleve[0], 250 + twips(m_etiquette2->width()), 520, 500, 330);
+        constexpr double largeurcase = 420;
+        const double bordgrille = 3050 - 40;
+        const double x = std::min(250 + twips(m_etiquette2->width()), bordgrille - largeurcase);
+        placer(m_eleve[0], x, 520, largeurcase, 330);
         placer(m_commande1, 450, 1250, 1100, 360);
         placer(m_commande2, 1700, 1250, 1100, 360);
 
@@ -354,22 +361,8 @@ void inscription::listergroupes()
     m_entree = -1;
     m_groupe = -1;
 
-    qDeleteAll(m_numeros);
-    m_numeros.clear();
-    m_groupesaffiches = inscriptions::listergroupes();
-    const double c = m_mode == 2 ? 435 : 310;
-    for (int k = 0; k < m_groupesaffiches.size(); ++k) {
-        const int g = m_groupesaffiches[k];
-        auto *e = etiquette(m_page, QStringLiteral("groupe_%1").arg(g), g < 10 ? QStringLiteral(" %1").arg(g) : QString::number(g),
-                            8.25, false);
-        placer(e, 3080 - m_decalage + c * (k % 20), enTwipsDessin(430 + 230 * (k / 20)), c, enTwipsDessin(230));
-        e->show();
-        m_numeros.append(e);
-    }
+    affichergroupes();
     const bool aucun = m_groupesaffiches.isEmpty();
-    placer(m_aucun, m_mode == 2 ? 3300 : 4800 - m_decalage, enTwipsDessin(800), 3400, 360);
-    m_aucun->setVisible(aucun);
-    m_aucun->raise();
 
     m_commande1->setEnabled(true);
     m_commande2->setEnabled(true);
@@ -382,6 +375,26 @@ void inscription::listergroupes()
     }
     m_eleve[0]->setEnabled(true);
     m_eleve[0]->setFocus();
+}
+
+// The grid of the groups that hold files, or "Aucun groupe n'a été créé.".
+void inscription::affichergroupes()
+{
+    qDeleteAll(m_numeros);
+    m_numeros.clear();
+    m_groupesaffiches = inscriptions::listergroupes();
+    const double c = m_mode == 2 ? 435 : 310;
+    for (int k = 0; k < m_groupesaffiches.size(); ++k) {
+        const int g = m_groupesaffiches[k];
+        auto *e = etiquette(m_page, QStringLiteral("groupe_%1").arg(g), g < 10 ? QStringLiteral(" %1").arg(g) : QString::number(g),
+                            8.25, false);
+        placer(e, 3080 - m_decalage + c * (k % 20), enTwipsDessin(430 + 230 * (k / 20)), c, enTwipsDessin(230));
+        e->show();
+        m_numeros.append(e);
+    }
+    placer(m_aucun, m_mode == 2 ? 3300 : 4800 - m_decalage, enTwipsDessin(800), 3400, 360);
+    m_aucun->setVisible(m_groupesaffiches.isEmpty());
+    m_aucun->raise();
 }
 
 void inscription::choisirgroupe()
@@ -542,6 +555,9 @@ bool inscription::enregistrer(int &bouton)
         const QString affiche = s.eleve.nom + QLatin1Char(' ') + s.eleve.prenom;
         m_liste[0]->addItem(affiche);
         s.inscriptionsgroupe.append({s.fichiercourant, affiche, false});
+        // The first pupil of a group creates it: the grid shows it at once.
+        if (!m_groupesaffiches.contains(m_groupe))
+            affichergroupes();
         for (int i = 1; i < 4; ++i)
             m_eleve[static_cast<size_t>(i)]->clear();
         const int n = static_cast<int>(s.inscriptionsgroupe.size());

@@ -39,6 +39,7 @@ private:
     void construire();
     void disposer();
     void listergroupes();
+    void affichergroupes();
     void choisirgroupe();
     void preparer();
     void commande3(int i);

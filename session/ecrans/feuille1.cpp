@@ -319,7 +319,7 @@ bool Feuille1::eventFilter(QObject *objet, QEvent *evenement)
     }
     if (objet == m_commande5[0] || objet == m_commande5[1]) {
         if (type == QEvent::FocusIn) {
-            m_commande5[0]->setDefault(true);
+            m_commande5[m_nomproche.isEmpty() ? 0 : 1]->setDefault(true);
             texteCadre2();
         } else if (type == QEvent::KeyPress) {
             const auto *k = static_cast<QKeyEvent *>(evenement);
@@ -382,8 +382,10 @@ void Feuille1::identifier()
         return;
     }
     m_commande2->setEnabled(false);
-    if (s.coderetour == 2) {
-        message(QStringLiteral("Le fichier de cet utilisateur est abîmé."));
+    if (s.coderetour == 2 || s.coderetour == 3) {
+        message(s.coderetour == 2 ? QStringLiteral("Le fichier de cet utilisateur est abîmé.")
+                                  : QStringLiteral("Le fichier de cet utilisateur est un lien symbolique : "
+                                                   "il n'est pas ouvert."));
         s.coderetour = 0;
         m_eleve[0]->setFocus();
         return;
@@ -406,7 +408,11 @@ bool Feuille1::creerdossiergroupe(const QString &chemin)
 
 void Feuille1::inconnu()
 {
-    if (session().reglages.inscriptionrefusee) {
+    const etatsession &s = session();
+    m_nomproche = s.reglages.inscriptionrefusee
+                      ? QString()
+                      : identification::nomproche(s.dossiergroupe, s.eleve.prenom, s.eleve.nom);
+    if (s.reglages.inscriptionrefusee) {
         m_commande5[1]->hide();
         m_commande5[0]->setText(QStringLiteral("&Continuer"));
         placer(m_commande5[0], 1700, 1920, 1500, 375);
@@ -419,7 +425,7 @@ void Feuille1::inconnu()
         b->setEnabled(true);
     for (QPushButton *b : m_commande4)
         b->setEnabled(false);
-    m_commande5[0]->setFocus();
+    m_commande5[m_nomproche.isEmpty() ? 0 : 1]->setFocus();
 }
 
 void Feuille1::texteCadre2()
@@ -430,6 +436,8 @@ void Feuille1::texteCadre2()
                 + s.eleve.prenom + QStringLiteral(" ") + s.eleve.nom + QStringLiteral(".") + n + n;
     t += s.reglages.inscriptionrefusee ? QStringLiteral("Vérifie la fiche d'identication.")
                                       : QStringLiteral("Est-ce une NOUVELLE inscription?");
+    if (!m_nomproche.isEmpty())
+        t += n + QStringLiteral("Attention : ") + m_nomproche + QStringLiteral(" est déjà inscrit dans ce groupe.");
     m_etiquette3_1->setText(t);
 }
 

@@ -61,4 +61,7 @@ private:
     std::array<QPushButton *, 2> m_commande4{};
     QTimer *m_minuterie1 = nullptr;
     QString m_groupe;
+    // A registered pupil whose name the typed one comes close to (a typo): named
+    // in the frame "Nouvelle inscription ?", whose default is then "&Non".
+    QString m_nomproche;
 };

@@ -3,6 +3,7 @@
 #include "core/hasard.h"
 #include "core/texte.h"
 
+#include "support/disqueplein.h"
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
 
@@ -18,9 +19,9 @@
 #include <zlib.h>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #endif
+
 
 namespace {
 
@@ -88,32 +89,6 @@ QByteArray changerligne(const QByteArray &t, int n, const QByteArray *remplaceme
     return l.join('\n') + '\n';
 }
 
-#ifdef Q_OS_UNIX
-// While it lives, a file cannot grow beyond a few bytes: writes fail as on a full
-// disk.
-class DisquePlein final {
-public:
-    DisquePlein()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_avant);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = m_avant;
-        r.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~DisquePlein()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_avant);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    DisquePlein(const DisquePlein &) = delete;
-    DisquePlein &operator=(const DisquePlein &) = delete;
-
-private:
-    rlimit m_avant{};
-    void (*m_signal)(int) = nullptr;
-};
-#endif
 
 // The child of the interruption test: rewrites the file with the two records in
 // turn until killed (or, should the test die first, for at most a minute).
@@ -162,8 +137,16 @@ private slots:
     void nomdefiche_data();
     void nomdefiche();
     void restesDEcritureNettoyes();
+    void ecrituresDansUnDossierLien();
+    void fichiersQuiNeSontPasDesFiches();
+    void renommageInterrompu_data();
+    void renommageInterrompu();
+    void marqueurDeRenommageEtranger();
     void sautDeLigneDansUnNom_data();
     void sautDeLigneDansUnNom();
+    void relitCeQuIlEcrit_data();
+    void relitCeQuIlEcrit();
+    void tremasGardesEntiers();
     void premierdessin_data();
     void premierdessin();
     void nouvellefiche_data();
@@ -183,9 +166,12 @@ void TestFichierEleve::nomfichier_data()
     QTest::newRow("prefixe court") << QStringLiteral("LI") << QStringLiteral("ROY") << QStringLiteral("LIBFROY.CQF");
     QTest::newRow("prenom sans lettre") << QStringLiteral("--") << QStringLiteral("ROY")
                                         << QStringLiteral("AAROY.CQD");
-    // Ë is not among the folded capitals: it is skipped, not read as E.
-    QTest::newRow("accent non replie") << QStringLiteral("NOËL") << QStringLiteral("ROY")
-                                       << QStringLiteral("NOLB9ROY.CQG");
+    // Ë, Ï and Ü give their plain letters in the file name, as the other accents.
+    QTest::newRow("trema") << QStringLiteral("NOËL") << QStringLiteral("ROY") << QStringLiteral("NOECOROY.CQH");
+    QTest::newRow("trema minuscule") << QStringLiteral("anaïs") << QStringLiteral("müller")
+                                     << ::nomfichier(QStringLiteral("ANAIS"), QStringLiteral("MULLER"));
+    QTest::newRow("tremas comme lettres simples") << QStringLiteral("LOÏC") << QStringLiteral("RAPHAËL")
+                                                  << ::nomfichier(QStringLiteral("LOIC"), QStringLiteral("RAPHAEL"));
     QTest::newRow("chiffre") << QStringLiteral("JEAN2") << QStringLiteral("ROY") << QStringLiteral("JEACBROY.CQI");
     // Only the first 24 characters count: Y and Z add nothing.
     QTest::newRow("24 caracteres") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << QStringLiteral("ROY")
@@ -540,7 +526,8 @@ void TestFichierEleve::nomdefiche_data()
     // The program names its pupil files in capitals: "notes.txt" is not one.
     QTest::newRow("lower case") << QStringLiteral("elic2stp.fkn") << false;
     QTest::newRow("notes") << QStringLiteral("notes.txt") << false;
-    QTest::newRow("leftover of a write") << QStringLiteral("ELIC2STP.FKN.Ab12Cd") << false;
+    QTest::newRow("leftover of a write") << QStringLiteral("ELIC2STP.FKN.quendral-Ab12Cd") << false;
+    QTest::newRow("rename marker") << QStringLiteral("ELIC2STP.FKN.renommage") << false;
     QTest::newRow("settings") << QStringLiteral("defaut1") << false;
     QTest::newRow("nine before the point") << QStringLiteral("ELIC2STPX.FKN") << false;
     QTest::newRow("digit last") << QStringLiteral("ELIC2STP.FK1") << false;
@@ -567,24 +554,138 @@ void TestFichierEleve::restesDEcritureNettoyes()
             QVERIFY(f.setFileTime(quand, QFileDevice::FileModificationTime));
     };
     creer(QStringLiteral("ELIC2STP.FKN"), vieux);
-    creer(QStringLiteral("ELIC2STP.FKN.Ab12Cd"), vieux);
-    creer(QStringLiteral("ANNMBMAR.XYZ.q9W8e7"), vieux);
-    creer(QStringLiteral("LUCROY.ABC.X1y2Z3"), QDateTime()); // a write in progress elsewhere
+    creer(QStringLiteral("ELIC2STP.FKN.quendral-Ab12Cd"), vieux);
+    creer(QStringLiteral("ANNMBMAR.XYZ.quendral-q9W8e7"), vieux);
+    creer(QStringLiteral("ANNMBMAR.XYZ.renommage.quendral-q9W8e7"), vieux);
+    creer(QStringLiteral("LUCROY.ABC.quendral-X1y2Z3"), QDateTime()); // a write in progress elsewhere
     creer(QStringLiteral("NOTES.TXT"), vieux);
-    creer(QStringLiteral("ELIC2STP.FKN.AB12"), vieux);
+    creer(QStringLiteral("ELIC2STP.FKN.quendral-AB12"), vieux);
+    // A teacher's own copies, whatever their age, are not the program's.
+    creer(QStringLiteral("ANNCCROY.CQH.ancien"), vieux);
+    creer(QStringLiteral("ANNCCROY.CQH.copie2"), vieux);
+    creer(QStringLiteral("ANNCCROY.CQH.Ab12Cd"), vieux);
 #ifdef Q_OS_UNIX
-    QVERIFY(QFile::link(d.fichier(QStringLiteral("ELIC2STP.FKN")), d.fichier(QStringLiteral("ELIC2STP.FKN.LIEN00"))));
+    QVERIFY(QFile::link(d.fichier(QStringLiteral("ELIC2STP.FKN")),
+                        d.fichier(QStringLiteral("ELIC2STP.FKN.quendral-LIEN00"))));
 #endif
-    QCOMPARE(nettoyerrestes(d.chemin()), 2);
+    QCOMPARE(nettoyerrestes(d.chemin()), 3);
     QStringList restent = QDir(d.chemin()).entryList(QDir::Files | QDir::System);
     restent.sort();
-    QStringList attendus{QStringLiteral("ELIC2STP.FKN"), QStringLiteral("ELIC2STP.FKN.AB12"),
-                         QStringLiteral("LUCROY.ABC.X1y2Z3"), QStringLiteral("NOTES.TXT")};
+    QStringList attendus{QStringLiteral("ELIC2STP.FKN"),        QStringLiteral("ELIC2STP.FKN.quendral-AB12"),
+                         QStringLiteral("LUCROY.ABC.quendral-X1y2Z3"), QStringLiteral("NOTES.TXT"),
+                         QStringLiteral("ANNCCROY.CQH.ancien"), QStringLiteral("ANNCCROY.CQH.copie2"),
+                         QStringLiteral("ANNCCROY.CQH.Ab12Cd")};
 #ifdef Q_OS_UNIX
-    attendus << QStringLiteral("ELIC2STP.FKN.LIEN00");
+    attendus << QStringLiteral("ELIC2STP.FKN.quendral-LIEN00");
 #endif
     attendus.sort();
     QCOMPARE(restent, attendus);
+}
+
+void TestFichierEleve::ecrituresDansUnDossierLien()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links");
+#else
+    // Nothing is ever removed through a group folder that is a link.
+    DossierTemporaire d;
+    QDir().mkpath(d.fichier(QStringLiteral("dehors")));
+    d.ecrire(QStringLiteral("dehors/ELIC2STP.FKN.quendral-Ab12Cd"), "x");
+    QFile f(d.fichier(QStringLiteral("dehors/ELIC2STP.FKN.quendral-Ab12Cd")));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    f.close();
+    QVERIFY(QFile::link(d.fichier(QStringLiteral("dehors")), d.fichier(QStringLiteral("QUEND03"))));
+    QCOMPARE(nettoyerrestes(d.fichier(QStringLiteral("QUEND03/"))), 0);
+    QVERIFY(QFile::exists(d.fichier(QStringLiteral("dehors/ELIC2STP.FKN.quendral-Ab12Cd"))));
+#endif
+}
+
+void TestFichierEleve::fichiersQuiNeSontPasDesFiches()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("pipes and symbolic links");
+#else
+    // Only a regular file is opened: a pipe would hold the reading up forever, a
+    // link is refused with a code of its own.
+    DossierTemporaire d;
+    MessagerieTest m;
+    session().eleve = enregistrement(0);
+    ecrirefiche(d.fichier(QStringLiteral("ANNMBMAR.XYZ")));
+    QVERIFY(QFile::link(d.fichier(QStringLiteral("ANNMBMAR.XYZ")), d.fichier(QStringLiteral("LIEN.ABC"))));
+    const QByteArray tube = QFile::encodeName(d.fichier(QStringLiteral("TUBE.ABC")));
+    QCOMPARE(mkfifo(tube.constData(), 0600), 0);
+    QElapsedTimer t;
+    t.start();
+    lirefiche(d.fichier(QStringLiteral("TUBE.ABC")), true);
+    QCOMPARE(session().coderetour, 2);
+    QVERIFY(t.elapsed() < 5000);
+    lirefiche(d.fichier(QStringLiteral("LIEN.ABC")), false);
+    QCOMPARE(session().coderetour, 3);
+    QVERIFY(!estfiche(d.fichier(QStringLiteral("LIEN.ABC"))));
+    QVERIFY(!estfiche(d.fichier(QStringLiteral("TUBE.ABC"))));
+    QVERIFY(estfiche(d.fichier(QStringLiteral("ANNMBMAR.XYZ"))));
+    // A file of a pupil file's kind of name that is no pupil record.
+    d.ecrire(QStringLiteral("RAPPORT.DOC"), "Rapport de fin d'année\r\nClasse de CM1\r\nTout va bien.\r\n");
+    QVERIFY(!estfiche(d.fichier(QStringLiteral("RAPPORT.DOC"))));
+#endif
+}
+
+void TestFichierEleve::renommageInterrompu_data()
+{
+    QTest::addColumn<int>("etape");   // where the rename stops; 0 it runs to its end
+    QTest::addColumn<bool>("nouveau"); // which file is left: the new one, or the old
+    QTest::newRow("après le marqueur") << 1 << false;
+    QTest::newRow("après le nouveau fichier") << 2 << true;
+    QTest::newRow("après l'ancien retiré") << 3 << true;
+    QTest::newRow("jusqu'au bout") << 0 << true;
+}
+
+void TestFichierEleve::renommageInterrompu()
+{
+    // Wherever a rename stops, the next look at the group leaves one pupil, whole.
+    QFETCH(int, etape);
+    QFETCH(bool, nouveau);
+    DossierTemporaire d;
+    MessagerieTest m;
+    const fichiereleve e = enregistrement(0);
+    session().eleve = e;
+    const QString ancien = d.fichier(::nomfichier(e.prenom, e.nom));
+    ecrirefiche(ancien);
+    session().eleve.prenom = QStringLiteral("ANNIE");
+    const QString nouvelle = d.fichier(::nomfichier(QStringLiteral("ANNIE"), e.nom));
+    arretrenommage([etape](int k) { return k == etape; });
+    renommerfiche(ancien, nouvelle);
+    arretrenommage({});
+
+    reprendrerenommages(d.chemin());
+    QStringList restent = QDir(d.chemin()).entryList(QDir::Files);
+    QCOMPARE(restent, QStringList{QFileInfo(nouveau ? nouvelle : ancien).fileName()});
+    session().eleve = fichiereleve{};
+    lirefiche(nouveau ? nouvelle : ancien, false);
+    QCOMPARE(session().coderetour, 0);
+    fichiereleve attendu = e;
+    if (nouveau)
+        attendu.prenom = QStringLiteral("ANNIE");
+    QCOMPARE(textefiche(session().eleve), textefiche(attendu));
+}
+
+void TestFichierEleve::marqueurDeRenommageEtranger()
+{
+    // A marker that names no whole pupil file removes nothing but itself; one that
+    // does not name a pupil file is left alone.
+    DossierTemporaire d;
+    MessagerieTest m;
+    session().eleve = enregistrement(0);
+    ecrirefiche(d.fichier(QStringLiteral("ANNMBMAR.XYZ")));
+    d.ecrire(QStringLiteral("ANNMBMAR.XYZ.renommage"), "RAPPORT.DOC");
+    d.ecrire(QStringLiteral("RAPPORT.DOC"), "pas un élève");
+    d.ecrire(QStringLiteral("ZOEAAROY.CQD.renommage"), "../../etc/passwd");
+    reprendrerenommages(d.chemin());
+    QStringList restent = QDir(d.chemin()).entryList(QDir::Files);
+    restent.sort();
+    QCOMPARE(restent, (QStringList{QStringLiteral("ANNMBMAR.XYZ"), QStringLiteral("RAPPORT.DOC"),
+                                   QStringLiteral("ZOEAAROY.CQD.renommage")}));
 }
 
 void TestFichierEleve::sautDeLigneDansUnNom_data()
@@ -615,6 +716,56 @@ void TestFichierEleve::sautDeLigneDansUnNom()
     QCOMPARE(session().eleve.nom, e.nom);
     QCOMPARE(session().eleve.listelecons, e.listelecons);
     QCOMPARE(session().eleve.etatsitems, e.etatsitems);
+}
+
+void TestFichierEleve::relitCeQuIlEcrit_data()
+{
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<QString>("prenom");
+    QTest::newRow("controle puis blancs") << QByteArray("\x01  ANNE") << QStringLiteral("ANNE");
+    QTest::newRow("blanc, controle, blancs") << QByteArray(" \x1F ANNE") << QStringLiteral("ANNE");
+    QTest::newRow("suppression au milieu") << QByteArray("AN\x7FNE ") << QStringLiteral("ANNE ");
+}
+
+void TestFichierEleve::relitCeQuIlEcrit()
+{
+    // A text field is read as the writer will write it back: the record read from
+    // a file written again reads the same.
+    QFETCH(QByteArray, ligne);
+    QFETCH(QString, prenom);
+    DossierTemporaire d;
+    MessagerieTest m;
+    d.ecrire(QStringLiteral("ANNMBMAR.XYZ"), changerligne(textefiche(enregistrement(0)), 1, &ligne));
+    lirefiche(d.fichier(QStringLiteral("ANNMBMAR.XYZ")), false);
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().eleve.prenom, prenom);
+    const QByteArray lu = textefiche(session().eleve);
+    ecrirefiche(d.fichier(QStringLiteral("RELU.ABC")));
+    QCOMPARE(session().coderetour, 0);
+    session().eleve = fichiereleve{};
+    lirefiche(d.fichier(QStringLiteral("RELU.ABC")), false);
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(textefiche(session().eleve), lu);
+}
+
+void TestFichierEleve::tremasGardesEntiers()
+{
+    // Ï, Ë and Ü are letters of the files' code page: the names keep them.
+    DossierTemporaire d;
+    MessagerieTest m;
+    fichiereleve e = enregistrement(0);
+    e.prenom = QStringLiteral("ANAÏS");
+    e.nom = QStringLiteral("NOËL-MÜLLER");
+    session().eleve = e;
+    ecrirefiche(d.fichier(QStringLiteral("ANAC0NOE.XYZ")));
+    QByteArray t;
+    QVERIFY(decompresserfiche(d.lire(QStringLiteral("ANAC0NOE.XYZ")), t));
+    QVERIFY(t.startsWith("ANA\xCFS\r\nNO\xCBL-M\xDCLLER\r\n"));
+    session().eleve = fichiereleve{};
+    lirefiche(d.fichier(QStringLiteral("ANAC0NOE.XYZ")), false);
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().eleve.prenom, e.prenom);
+    QCOMPARE(session().eleve.nom, e.nom);
 }
 
 void TestFichierEleve::premierdessin_data()

@@ -1,8 +1,10 @@
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
+#include "core/texte.h"
 #include "management/ficheinscription.h"
 #include "management/inscriptions.h"
 
+#include "support/disqueplein.h"
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
 
@@ -41,6 +43,14 @@ private slots:
     void changerlecon_data();
     void changerlecon();
     void choisirFichierAbime();
+    void tremasInscritsRetrouvesRenommes_data();
+    void tremasInscritsRetrouvesRenommes();
+    void modificationRefuseeNeChangeRien_data();
+    void modificationRefuseeNeChangeRien();
+    void renommageInterrompuUnSeulEleve_data();
+    void renommageInterrompuUnSeulEleve();
+    void seulsLesFichiersDEleveSontDesEleves();
+    void dossierDeGroupeLienJamaisSuivi();
     void messages();
 
 private:
@@ -90,15 +100,15 @@ void TestInscriptions::listergroupesRetireLesDossiersVides()
     // A write killed half-way, an hour ago, leaves only its temporary file: the
     // group is empty.
     QDir().mkpath(eleves + QStringLiteral("QUEND12"));
-    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND12/ANNAAROY.CQD.a1B2c3"), "reste");
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND12/ANNAAROY.CQD.quendral-a1B2c3"), "reste");
     {
-        QFile f(m_dossier->fichier(QStringLiteral("ELEVES/QUEND12/ANNAAROY.CQD.a1B2c3")));
+        QFile f(m_dossier->fichier(QStringLiteral("ELEVES/QUEND12/ANNAAROY.CQD.quendral-a1B2c3")));
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
     // A write in progress on another computer keeps its group.
     QDir().mkpath(eleves + QStringLiteral("QUEND13"));
-    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND13/LUCROY.ABC.X1y2Z3"), "en cours");
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND13/LUCROY.ABC.quendral-X1y2Z3"), "en cours");
     // A file of another kind keeps its folder.
     QDir().mkpath(eleves + QStringLiteral("QUEND40"));
     m_dossier->ecrire(QStringLiteral("ELEVES/QUEND40/notes.txt"), "x");
@@ -106,7 +116,7 @@ void TestInscriptions::listergroupesRetireLesDossiersVides()
     QCOMPARE(inscriptions::listergroupes(), (QList<int>{7, 13, 40}));
     QVERIFY(!QDir(eleves + QStringLiteral("QUEND05")).exists());
     QVERIFY(!QDir(eleves + QStringLiteral("QUEND12")).exists());
-    QVERIFY(QFile::exists(eleves + QStringLiteral("QUEND13/LUCROY.ABC.X1y2Z3")));
+    QVERIFY(QFile::exists(eleves + QStringLiteral("QUEND13/LUCROY.ABC.quendral-X1y2Z3")));
 
     QDir(groupe7()).removeRecursively();
     QDir(eleves + QStringLiteral("QUEND13")).removeRecursively();
@@ -143,8 +153,13 @@ void TestInscriptions::lireinscriptionsDossierAbsentEstVide()
 
 void TestInscriptions::lireinscriptionsSArreteApres51()
 {
+    session().eleve = fichiereleve{};
+    session().eleve.prenom = QStringLiteral("JEAN");
+    session().eleve.nom = QStringLiteral("ROY");
+    nouvellefiche(1);
+    const QByteArray jean = textefiche(session().eleve);
     for (int i = 0; i < 60; ++i)
-        m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/EL%1.AAB").arg(i, 2, 10, QLatin1Char('0')), "JEAN\r\nROY\r\n");
+        m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/EL%1.AAB").arg(i, 2, 10, QLatin1Char('0')), jean);
     QList<EntreeInscription> e;
     inscriptions::lireinscriptions(session().dossiergroupe, e);
     QCOMPARE(e.size(), inscriptions::maximumliste);
@@ -233,7 +248,10 @@ void TestInscriptions::convertirnom_data()
     QTest::newRow("blanc au milieu") << QStringLiteral(" ") << 4 << QStringLiteral(" ");
     QTest::newRow("blanc en tête") << QStringLiteral(" ") << 0 << QString();
     QTest::newRow("point") << QStringLiteral(".") << 4 << QString();
-    QTest::newRow("ë") << QStringLiteral("ë") << 1 << QString();
+    QTest::newRow("ë") << QStringLiteral("ë") << 1 << QStringLiteral("Ë");
+    QTest::newRow("ï") << QStringLiteral("ï") << 0 << QStringLiteral("Ï");
+    QTest::newRow("Ü gardé") << QStringLiteral("Ü") << 1 << QStringLiteral("Ü");
+    QTest::newRow("ÿ") << QStringLiteral("ÿ") << 1 << QString();
     QTest::newRow("ß") << QStringLiteral("ß") << 1 << QString();
     QTest::newRow("tabulation") << QStringLiteral("\t") << 1 << QString();
 }
@@ -436,6 +454,227 @@ void TestInscriptions::choisirFichierAbime()
     QString montree;
     QVERIFY(!ficheinscription::choisir({groupe7() + QStringLiteral("ANNAAROY.CQD"), QStringLiteral("ROY ANNE"), false},
                                        montree));
+}
+
+void TestInscriptions::tremasInscritsRetrouvesRenommes_data()
+{
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("renomme");  // the first name it is given next
+    QTest::newRow("ANAÏS") << QStringLiteral("anaïs") << QStringLiteral("roy") << QStringLiteral("ANAËLLE");
+    QTest::newRow("MAËLLE") << QStringLiteral("MAËLLE") << QStringLiteral("NOËL") << QStringLiteral("MAËLYS");
+    QTest::newRow("LOÏC") << QStringLiteral("LOÏC") << QStringLiteral("MÜLLER") << QStringLiteral("LOÏS");
+    QTest::newRow("RAPHAËL") << QStringLiteral("RAPHAËL") << QStringLiteral("DUPUIS") << QStringLiteral("RAPHAËLLE");
+    QTest::newRow("NOËL") << QStringLiteral("NOËL") << QStringLiteral("LEBLANC") << QStringLiteral("NOÉMIE");
+}
+
+void TestInscriptions::tremasInscritsRetrouvesRenommes()
+{
+    // A name with Ï, Ë or Ü is stored whole, listed, found again by identification
+    // and renamed; its file name takes the plain letters.
+    QFETCH(QString, prenom);
+    QFETCH(QString, nom);
+    QFETCH(QString, renomme);
+    etatsession &s = session();
+    QString typed;
+    for (const QChar c : prenom)
+        typed += ficheinscription::convertirnom(c, static_cast<int>(typed.size()));
+    QCOMPARE(typed, prenom.toUpper());
+    QString typednom;
+    for (const QChar c : nom)
+        typednom += ficheinscription::convertirnom(c, static_cast<int>(typednom.size()));
+    QCOMPARE(ficheinscription::inscrire(typed, typednom, 4, QStringLiteral("012")), ficheinscription::Resultat::Ecrit);
+    const QString chemin = s.fichiercourant;
+    QCOMPARE(QFileInfo(chemin).fileName(), nomfichier(texte::replierNom(typed), texte::replierNom(typednom)));
+
+    QList<EntreeInscription> e;
+    inscriptions::lireinscriptions(s.dossiergroupe, e);
+    QCOMPARE(e.size(), 1);
+    QCOMPARE(e[0].nomaffiche, typednom + QLatin1Char(' ') + typed);
+
+    // Identification: the names typed on the card give the same file.
+    s.eleve = fichiereleve{};
+    s.eleve.prenom = typed;
+    s.eleve.nom = typednom;
+    nomfiche();
+    QCOMPARE(s.fichiercourant, chemin);
+    lirefiche(s.fichiercourant, false);
+    QCOMPARE(s.coderetour, 0);
+    QCOMPARE(s.eleve.prenom, typed);
+
+    QString montree;
+    QVERIFY(ficheinscription::choisir(e[0], montree));
+    QCOMPARE(ficheinscription::modifier(e, 0, renomme, typednom, montree, montree, QStringLiteral("012")),
+             ficheinscription::Resultat::Ecrit);
+    QCOMPARE(QDir(groupe7()).entryList(QDir::Files), QStringList{QFileInfo(e[0].chemin).fileName()});
+    s.eleve = fichiereleve{};
+    lirefiche(e[0].chemin, false);
+    QCOMPARE(s.eleve.prenom, renomme);
+    QCOMPARE(s.eleve.nom, typednom);
+}
+
+void TestInscriptions::modificationRefuseeNeChangeRien_data()
+{
+    QTest::addColumn<bool>("homonyme"); // refused as a homonyme, or a write that fails
+    QTest::newRow("homonyme") << true;
+#ifdef Q_OS_UNIX
+    QTest::newRow("écriture impossible") << false;
+#endif
+}
+
+void TestInscriptions::modificationRefuseeNeChangeRien()
+{
+    // A pupil at lesson 25 whose programme started at lesson 5, lessons 5 to 24 done.
+    QFETCH(bool, homonyme);
+    etatsession &s = session();
+    eleve(QStringLiteral("ZOE"), QStringLiteral("ROY"));
+    const QString chemin = eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 5);
+    s.eleve.indexlecon = 20;
+    s.eleve.indexactivite = 1;
+    s.eleve.cerclesremplis = 6;
+    for (int l = 5; l <= 24; ++l) {
+        s.eleve.resultatsecrits[l - 1] = static_cast<char>(50 + 100);
+        s.eleve.resultatsenquetes[l - 1] = static_cast<char>(50 + 90);
+    }
+    ecrirefiche(chemin);
+    const fichiereleve enregistre = s.eleve;
+    const QByteArray surdisque = m_dossier->lire(QStringLiteral("ELEVES/QUEND07/") + QFileInfo(chemin).fileName());
+
+    QList<EntreeInscription> e;
+    inscriptions::lireinscriptions(s.dossiergroupe, e);
+    inscriptions::trierinscriptions(e, static_cast<int>(e.size()));
+    QCOMPARE(e[0].nomaffiche, QStringLiteral("ROY ANNE"));
+    QString montree;
+    QVERIFY(ficheinscription::choisir(e[0], montree));
+    QCOMPARE(montree, QStringLiteral("25"));
+    // Lesson 10 and other activities, refused: as a homonyme of ZOE ROY, or by a
+    // full disk.
+    if (homonyme) {
+        QCOMPARE(ficheinscription::modifier(e, 0, QStringLiteral("ZOE"), QStringLiteral("ROY"), QStringLiteral("10"),
+                                            montree, QStringLiteral("2")),
+                 ficheinscription::Resultat::Homonyme);
+    } else {
+#ifdef Q_OS_UNIX
+        m_messages->repondre({BoutonAnnuler});
+        DisquePlein plein;
+        QCOMPARE(ficheinscription::modifier(e, 0, QStringLiteral("ANNE"), QStringLiteral("ROY"), QStringLiteral("10"),
+                                            montree, QStringLiteral("2")),
+                 ficheinscription::Resultat::Echec);
+#endif
+    }
+    QCOMPARE(textefiche(s.eleve), textefiche(enregistre));
+    QCOMPARE(s.fichiercourant, chemin);
+    QCOMPARE(m_dossier->lire(QStringLiteral("ELEVES/QUEND07/") + QFileInfo(chemin).fileName()), surdisque);
+    QCOMPARE(e[0].chemin, chemin);
+
+    // Lesson 25 back in the form, and a new first name: only the name changes.
+    QCOMPARE(ficheinscription::modifier(e, 0, QStringLiteral("ANNIE"), QStringLiteral("ROY"), QStringLiteral("25"),
+                                        montree, QStringLiteral("01")),
+             ficheinscription::Resultat::Ecrit);
+    s.eleve = fichiereleve{};
+    lirefiche(e[0].chemin, false);
+    QCOMPARE(s.coderetour, 0);
+    fichiereleve attendu = enregistre;
+    attendu.prenom = QStringLiteral("ANNIE");
+    QCOMPARE(textefiche(s.eleve), textefiche(attendu));
+    QVERIFY(!QFile::exists(chemin));
+}
+
+void TestInscriptions::renommageInterrompuUnSeulEleve_data()
+{
+    QTest::addColumn<int>("etape");
+    QTest::addColumn<QString>("reste"); // the display name left
+    QTest::newRow("après le marqueur") << 1 << QStringLiteral("ROY ANNE");
+    QTest::newRow("après le nouveau fichier") << 2 << QStringLiteral("ROY ANNIE");
+    QTest::newRow("après l'ancien retiré") << 3 << QStringLiteral("ROY ANNIE");
+}
+
+void TestInscriptions::renommageInterrompuUnSeulEleve()
+{
+    // A rename stopped at any point leaves one pupil in the list, and renaming it
+    // again is not refused as a homonyme.
+    QFETCH(int, etape);
+    QFETCH(QString, reste);
+    etatsession &s = session();
+    eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"));
+    QList<EntreeInscription> e;
+    inscriptions::lireinscriptions(s.dossiergroupe, e);
+    QString montree;
+    QVERIFY(ficheinscription::choisir(e[0], montree));
+    arretrenommage([etape](int k) { return k == etape; });
+    ficheinscription::modifier(e, 0, QStringLiteral("ANNIE"), QStringLiteral("ROY"), montree, montree,
+                               QStringLiteral("01"));
+    arretrenommage({});
+
+    inscriptions::lireinscriptions(s.dossiergroupe, e);
+    QCOMPARE(e.size(), 1);
+    QCOMPARE(e[0].nomaffiche, reste);
+    QVERIFY(ficheinscription::choisir(e[0], montree));
+    const QString autre = reste == QStringLiteral("ROY ANNE") ? QStringLiteral("ANNIE") : QStringLiteral("ANNE");
+    QCOMPARE(ficheinscription::modifier(e, 0, autre, QStringLiteral("ROY"), montree, montree, QStringLiteral("01")),
+             ficheinscription::Resultat::Ecrit);
+    inscriptions::lireinscriptions(s.dossiergroupe, e);
+    QCOMPARE(e.size(), 1);
+    QCOMPARE(e[0].nomaffiche, QStringLiteral("ROY ") + autre);
+    QCOMPARE(QDir(groupe7()).entryList(QDir::Files).size(), 1);
+}
+
+void TestInscriptions::seulsLesFichiersDEleveSontDesEleves()
+{
+    // A file named like a pupil file that is no pupil record is neither listed nor
+    // deleted with its group; a teacher's copy of a pupil file survives the
+    // cleaning of interrupted writes.
+    const QString anne = eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"));
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/RAPPORT.DOC"),
+                      "Rapport de la classe\r\nJuin\r\nTout va bien.\r\n");
+    const QByteArray copie = m_dossier->lire(QStringLiteral("ELEVES/QUEND07/") + QFileInfo(anne).fileName());
+    const QStringList copies{QFileInfo(anne).fileName() + QStringLiteral(".ancien"),
+                             QFileInfo(anne).fileName() + QStringLiteral(".copie2")};
+    for (const QString &c : copies) {
+        m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/") + c, copie);
+        QFile f(groupe7() + c);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QList<EntreeInscription> e;
+    inscriptions::lireinscriptions(session().dossiergroupe, e);
+    QCOMPARE(e.size(), 1);
+    QCOMPARE(e[0].nomaffiche, QStringLiteral("ROY ANNE"));
+
+    QCOMPARE(inscriptions::listergroupes(), QList<int>{7});
+    QVERIFY(inscriptions::supprimergroupe(7));
+    QStringList restent = QDir(groupe7()).entryList(QDir::Files);
+    restent.sort();
+    QStringList attendus = copies;
+    attendus << QStringLiteral("RAPPORT.DOC");
+    attendus.sort();
+    QCOMPARE(restent, attendus);
+}
+
+void TestInscriptions::dossierDeGroupeLienJamaisSuivi()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links");
+#else
+    // A group folder that is a link to a folder outside the pupils' folder: its
+    // files are never deleted through it.
+    const QString dehors = m_dossier->chemin() + QStringLiteral("DEHORS/");
+    QDir().mkpath(dehors);
+    etatsession &s = session();
+    s.eleve = fichiereleve{};
+    s.eleve.prenom = QStringLiteral("LUC");
+    s.eleve.nom = QStringLiteral("ROY");
+    nouvellefiche(1);
+    const QString fichier = nomfichier(s.eleve.prenom, s.eleve.nom);
+    ecrirefiche(dehors + fichier);
+    QVERIFY(QFile::link(QDir::cleanPath(dehors), s.reglages.dossiereleves + QStringLiteral("QUEND08")));
+    QVERIFY(!inscriptions::supprimergroupe(8));
+    inscriptions::supprimerfichier(inscriptions::dossiergroupe(8) + fichier);
+    QCOMPARE(s.coderetour, 1);
+    inscriptions::supprimertouslesgroupes();
+    inscriptions::listergroupes();
+    QVERIFY(QFile::exists(dehors + fichier));
+#endif
 }
 
 void TestInscriptions::messages()

@@ -8,6 +8,7 @@
 #include "support/dossiertemporaire.h"
 #include "support/lecturepdf.h"
 #include "support/messagerietest.h"
+#include "support/motspdf.h"
 
 #include <QRegularExpression>
 #include <QtTest/QtTest>
@@ -23,6 +24,7 @@ private slots:
     void troisParPage();
     void soixanteDixDernieresCellules();
     void sansLeconTerminee();
+    void activitesChoisiesNeSeTouchentPas();
 
 private:
     // A pupil file in the temporary folder with `terminees` finished lessons from
@@ -179,3 +181,24 @@ void TestImpressionBilan::sansLeconTerminee()
 
 QTEST_MAIN(TestImpressionBilan)
 #include "tst_impressionbilan.moc"
+
+void TestImpressionBilan::activitesChoisiesNeSeTouchentPas()
+{
+    // The lines under "Activités choisies :" stand a whole line apart: the accents
+    // of one never touch the line above.
+    const QString chemin = fiche(QStringLiteral("ANAÏS"), QStringLiteral("ROY"), 3);
+    session().eleve.activiteseleve = QStringLiteral("012");
+    ecrirefiche(chemin);
+    const ResultatImpression r = imprimer({chemin});
+    QCOMPARE(r.etat, ResultatImpression::Pdf);
+    QList<MotPdf> lignes;
+    for (const MotPdf &m : motspdf(r.chemin, 1))
+        if (m.texte == QStringLiteral("Activités") || m.texte == QStringLiteral("-les"))
+            lignes << m;
+    QCOMPARE(lignes.size(), 4);
+    for (int k = 1; k < lignes.size(); ++k) {
+        QCOMPARE(lignes[k].gauche, lignes[0].gauche);
+        QVERIFY2(lignes[k].haut >= lignes[k - 1].bas,
+                 qPrintable(QStringLiteral("ligne %1 : %2 < %3").arg(k).arg(lignes[k].haut).arg(lignes[k - 1].bas)));
+    }
+}

@@ -46,6 +46,9 @@ private slots:
     void supprimerTousLesGroupesGestionnaireSeulement_data();
     void supprimerTousLesGroupesGestionnaireSeulement();
     void fichiersAbimes();
+    void premierEleveCreeLeGroupe();
+    void caseDuGroupeEntiere_data();
+    void caseDuGroupeEntiere();
     void resultatsDesInscriptionsChoisies();
     void quitter();
 
@@ -299,6 +302,7 @@ void TestInscription::saisieDesNoms_data()
     QTest::addColumn<QString>("attendu");
     QTest::newRow("minuscules") << QStringLiteral("jean") << QStringLiteral("JEAN");
     QTest::newRow("accent") << QStringLiteral("é") << QStringLiteral("É");
+    QTest::newRow("trémas") << QStringLiteral("noël-anaïs ü") << QStringLiteral("NOËL-ANAÏS Ü");
     QTest::newRow("trait d'union") << QStringLiteral("jean-paul") << QStringLiteral("JEAN-PAUL");
     QTest::newRow("blanc en tête") << QStringLiteral(" jo") << QStringLiteral("JO");
     QTest::newRow("point refusé") << QStringLiteral("jean.") << QStringLiteral("JEAN");
@@ -408,8 +412,13 @@ void TestInscription::verificationDesChamps()
 void TestInscription::quaranteElevesRemplissentLeGroupe()
 {
     QDir().mkpath(session().reglages.dossiereleves + QStringLiteral("QUEND04"));
+    session().eleve = fichiereleve{};
+    session().eleve.prenom = QStringLiteral("JEAN");
+    session().eleve.nom = QStringLiteral("ROY");
+    nouvellefiche(1);
+    const QByteArray jean = textefiche(session().eleve);
     for (int i = 0; i < 39; ++i)
-        m_dossier->ecrire(QStringLiteral("ELEVES/QUEND04/EL%1.AAB").arg(i, 2, 10, QLatin1Char('0')), "JEAN\r\nROY\r\n");
+        m_dossier->ecrire(QStringLiteral("ELEVES/QUEND04/EL%1.AAB").arg(i, 2, 10, QLatin1Char('0')), jean);
     ouvrir(0);
     choisirGroupe(QStringLiteral("4"));
     QTRY_COMPARE(c<QLabel>(QStringLiteral("Etiquette1_1"))->text(), QStringLiteral("Fiche d'inscription # 40"));
@@ -515,18 +524,82 @@ void TestInscription::supprimerTousLesGroupesGestionnaireSeulement()
 void TestInscription::fichiersAbimes()
 {
     ecrireEleve(7, QStringLiteral("ANNE"), QStringLiteral("ROY"));
+    const QString coupe = ecrireEleve(7, QStringLiteral("LUC"), QStringLiteral("COUPE"));
     // Unreadable through and through: passed over by the list.
     m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/ABCDEF.GHI"), QByteArray("\x16" "2BC    ") + "pas du zlib");
-    // Names readable, the rest cut: listed, but refused for a change.
-    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/COUPEA.AAB"), "LUC\r\nCOUPE\r\n 3 \r\n");
+    // Names readable, the rest cut: no pupil record, passed over too.
+    m_dossier->ecrire(QStringLiteral("ELEVES/QUEND07/COUPEA.AAB"), "LEA\r\nCOUPE\r\n 3 \r\n");
     ouvrir(1);
     choisirGroupe(QStringLiteral("7"));
     QTRY_COMPARE(lignes(QStringLiteral("Liste2")), (QStringList{QStringLiteral("COUPE LUC"), QStringLiteral("ROY ANNE")}));
+    // Damaged once listed: refused for a change.
+    QFile f(coupe);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("LUC\r\nCOUPE\r\n 3 \r\n");
+    f.close();
     c<QListWidget>(QStringLiteral("Liste2"))->setCurrentRow(0);
     b(QStringLiteral("Commande4_0"))->click();
     QCOMPARE(m_messages->dernierTexte(), QStringLiteral("Le fichier de cet utilisateur est abîmé."));
     QVERIFY(!c<QLineEdit>(QStringLiteral("élève_1"))->isEnabled());
-    QCOMPARE(m_dossier->lire(QStringLiteral("ELEVES/QUEND07/COUPEA.AAB")), QByteArray("LUC\r\nCOUPE\r\n 3 \r\n"));
+    QCOMPARE(m_dossier->lire(QStringLiteral("ELEVES/QUEND07/") + QFileInfo(coupe).fileName()),
+             QByteArray("LUC\r\nCOUPE\r\n 3 \r\n"));
+    QCOMPARE(m_dossier->lire(QStringLiteral("ELEVES/QUEND07/COUPEA.AAB")), QByteArray("LEA\r\nCOUPE\r\n 3 \r\n"));
+}
+
+void TestInscription::premierEleveCreeLeGroupe()
+{
+    // The first pupil saved in a group creates it: the grid shows it at once, and
+    // "Aucun groupe n'a été créé." goes.
+    ouvrir(0);
+    QVERIFY(c<QLabel>(QStringLiteral("aucungroupe"))->isVisible());
+    choisirGroupe(QStringLiteral("4"));
+    QTRY_VERIFY(c<QLineEdit>(QStringLiteral("élève_1"))->hasFocus());
+    QVERIFY(c<QLabel>(QStringLiteral("aucungroupe"))->isVisible());
+    remplir(QStringLiteral("anaïs"), QStringLiteral("roy"), QStringLiteral("3"));
+    b(QStringLiteral("Commande3_0"))->click();
+    QCOMPARE(lignes(QStringLiteral("Liste1")), QStringList{QStringLiteral("ROY ANAÏS")});
+    QVERIFY(!c<QLabel>(QStringLiteral("aucungroupe"))->isVisible());
+    QVERIFY(c<QLabel>(QStringLiteral("groupe_4"))->isVisible());
+    QCOMPARE(m_ecran->groupesaffiches(), QList<int>{4});
+    QVERIFY(c<QLineEdit>(QStringLiteral("élève_1"))->isEnabled());
+}
+
+void TestInscription::caseDuGroupeEntiere_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("echelle");
+    for (int mode = 0; mode < 4; ++mode)
+        for (const double e : {1.0, 1.6, 2.25, 3.2})
+            QTest::addRow("mode %d, %.2f", mode, e) << mode << e;
+}
+
+void TestInscription::caseDuGroupeEntiere()
+{
+    // The group number box and its caption stand whole beside the grid of groups,
+    // inside the grey group panel, at every scale.
+    QFETCH(int, mode);
+    QFETCH(double, echelle);
+    session().facteurecran = echelle;
+    ecrireEleve(7, QStringLiteral("ANNE"), QStringLiteral("ROY"));
+    ouvrir(mode);
+    auto *champ = c<QLineEdit>(QStringLiteral("élève_0"));
+    auto *legende = c<QLabel>(QStringLiteral("Etiquette2"));
+    auto *grille = c<QWidget>(QStringLiteral("grille"));
+    auto *panneau = c<QWidget>(QStringLiteral("Forme1_0"));
+    QVERIFY(champ->isVisible());
+    QVERIFY2(!champ->geometry().intersects(grille->geometry()),
+             qPrintable(QStringLiteral("%1 / %2").arg(champ->geometry().right()).arg(grille->geometry().left())));
+    QVERIFY(!legende->geometry().intersects(grille->geometry()));
+    QVERIFY(panneau->geometry().contains(champ->geometry()));
+    QVERIFY(legende->x() + QFontMetrics(legende->font()).horizontalAdvance(legende->text().trimmed()) <= champ->x());
+    // The caption's lines are not cut.
+    const QRect texte = QFontMetrics(legende->font())
+                            .boundingRect(QRect(0, 0, legende->width(), 10000), Qt::TextWordWrap, legende->text());
+    QVERIFY(texte.width() <= legende->width());
+    QVERIFY(texte.height() <= legende->height());
+    // The box shows two digits whole.
+    QVERIFY(champ->width() >= QFontMetrics(champ->font()).horizontalAdvance(QStringLiteral("99")) + 4);
+    session().facteurecran = 1;
 }
 
 void TestInscription::resultatsDesInscriptionsChoisies()

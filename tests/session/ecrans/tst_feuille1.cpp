@@ -16,6 +16,16 @@
 #include <QPushButton>
 #include <QtTest/QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 void ecrireleconcomplete(const DossierTemporaire &d, int lecon)
@@ -52,12 +62,21 @@ private slots:
     void corriger();
     void eleveConnuRepriseEnCours_data();
     void eleveConnuRepriseEnCours();
+    void nomProcheDansLeCadre_data();
+    void nomProcheDansLeCadre();
+    void tremasInscritsPuisRetrouves();
+#ifdef Q_OS_UNIX
+    void ficheLienRefusee();
+    void ficheTubeRefuseeSansAttendre();
+#endif
 
 private:
     QLineEdit *champ(int i) { return m_ecran->findChild<QLineEdit *>(QStringLiteral("élève_%1").arg(i)); }
     QLabel *avis() { return m_ecran->findChild<QLabel *>(QStringLiteral("Etiquette4")); }
     template <typename T> T *controle(const QString &nom) { return m_ecran->findChild<T *>(nom); }
     void remplir(const QString &groupe, const QString &prenom, const QString &nom);
+    // Registers a pupil in group 5 and gives the path of its file.
+    QString inscrire(const QString &prenom, const QString &nom);
 
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;
@@ -100,13 +119,31 @@ void TestFeuille1::remplir(const QString &groupe, const QString &prenom, const Q
     QTest::keyClick(champ(2), Qt::Key_Return);
 }
 
+QString TestFeuille1::inscrire(const QString &prenom, const QString &nom)
+{
+    etatsession &s = session();
+    s.eleve = fichiereleve{};
+    s.eleve.prenom = prenom;
+    s.eleve.nom = nom;
+    nouvellefiche(12);
+    s.eleve.activiteseleve = QStringLiteral("0");
+    QDir().mkpath(m_dossier->chemin() + QStringLiteral("eleves/QUEND05"));
+    const QString chemin = m_dossier->chemin() + QStringLiteral("eleves/QUEND05/") + nomfichier(prenom, nom);
+    ecrirefiche(chemin);
+    effacersession();
+    return chemin;
+}
+
 void TestFeuille1::filtreDesNoms_data()
 {
     QTest::addColumn<int>("i");
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QString>("garde");
     QTest::newRow("é devient É") << 1 << QStringLiteral("é") << QStringLiteral("É");
-    QTest::newRow("ë refusé") << 1 << QStringLiteral("ë") << QString();
+    QTest::newRow("ë devient Ë") << 1 << QStringLiteral("noël") << QStringLiteral("NOËL");
+    QTest::newRow("ï et ü") << 2 << QStringLiteral("anaïs ümit") << QStringLiteral("ANAÏS ÜMIT");
+    QTest::newRow("Ï gardé") << 1 << QStringLiteral("LOÏC") << QStringLiteral("LOÏC");
+    QTest::newRow("ÿ refusé") << 1 << QStringLiteral("ÿ") << QString();
     QTest::newRow("blanc en tête refusé") << 2 << QStringLiteral(" a b") << QStringLiteral("A B");
     QTest::newRow("D'ARC-2") << 2 << QStringLiteral("d'arc-2") << QStringLiteral("D'ARC-2");
     QTest::newRow("ponctuation refusée") << 1 << QStringLiteral("l#u;c") << QStringLiteral("LUC");
@@ -427,3 +464,143 @@ void TestFeuille1::eleveConnuRepriseEnCours()
 
 QTEST_MAIN(TestFeuille1)
 #include "tst_feuille1.moc"
+
+void TestFeuille1::nomProcheDansLeCadre_data()
+{
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("proche");
+    QTest::newRow("lettre oubliée") << QStringLiteral("zo") << QStringLiteral("martin-roy") << true;
+    QTest::newRow("lettre oubliée, sans accent ni trait") << QStringLiteral("zoe") << QStringLiteral("martinroi") << true;
+    QTest::newRow("lettre changée") << QStringLiteral("zoé") << QStringLiteral("martin-ray") << true;
+    QTest::newRow("lettre en trop") << QStringLiteral("zoée") << QStringLiteral("martin-roy") << true;
+    QTest::newRow("autre élève") << QStringLiteral("luc") << QStringLiteral("martin-roy") << false;
+    QTest::newRow("deux lettres") << QStringLiteral("za") << QStringLiteral("martin-ray") << false;
+}
+
+void TestFeuille1::nomProcheDansLeCadre()
+{
+    // A typo must not register the pupil a second time: the frame names the pupil
+    // whose name comes close, and "Non" is the default.
+    QFETCH(QString, prenom);
+    QFETCH(QString, nom);
+    QFETCH(bool, proche);
+    inscrire(QStringLiteral("ZOÉ"), QStringLiteral("MARTIN-ROY"));
+    inscrire(QStringLiteral("ANNE"), QStringLiteral("DUPONT"));
+    const int avant = QDir(m_dossier->chemin() + QStringLiteral("eleves/QUEND05")).entryList(QDir::Files).size();
+    remplir(QStringLiteral("5"), prenom, nom);
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QTRY_VERIFY(controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
+    QCOMPARE(controle<QGroupBox>(QStringLiteral("Cadre2"))->title(), QStringLiteral("Nouvelle inscription ?"));
+    const QString texte = controle<QLabel>(QStringLiteral("Etiquette3_1"))->text();
+    const QString question = QStringLiteral("Dans le groupe 5,  personne ne s'appelle ") + prenom.toUpper()
+                             + QLatin1Char(' ') + nom.toUpper() + QStringLiteral(".\r\n\r\nEst-ce une NOUVELLE inscription?");
+    auto *oui = controle<QPushButton>(QStringLiteral("Commande5_0"));
+    auto *non = controle<QPushButton>(QStringLiteral("Commande5_1"));
+    if (!proche) {
+        QCOMPARE(texte, question);
+        QVERIFY(oui->isDefault());
+        QTRY_VERIFY(oui->hasFocus());
+        return;
+    }
+    QCOMPARE(texte, question + QStringLiteral("\r\nAttention : ZOÉ MARTIN-ROY est déjà inscrit dans ce groupe."));
+    // The added line is read whole in the frame.
+    auto *etiquette = controle<QLabel>(QStringLiteral("Etiquette3_1"));
+    const QRect place = QFontMetrics(etiquette->font())
+                            .boundingRect(etiquette->contentsRect(), Qt::TextWordWrap | Qt::AlignHCenter, texte);
+    QVERIFY2(place.height() <= etiquette->contentsRect().height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(place.height()).arg(etiquette->contentsRect().height())));
+    QTRY_VERIFY(non->hasFocus());
+    QVERIFY(non->isDefault());
+    QVERIFY(!oui->isDefault());
+    QCOMPARE(oui->text(), QStringLiteral("&Oui"));
+    QVERIFY(oui->isVisible() && oui->isEnabled());
+    // Enter answers "Non": back to the card with the spelling notice, nothing written.
+    QTest::keyClick(non, Qt::Key_Return);
+    QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
+    QVERIFY(avis()->text().contains(QStringLiteral("Corrige le numéro du groupe")));
+    QCOMPARE(QDir(m_dossier->chemin() + QStringLiteral("eleves/QUEND05")).entryList(QDir::Files).size(), avant);
+}
+
+void TestFeuille1::tremasInscritsPuisRetrouves()
+{
+    // Ï, Ë and Ü are typed, kept whole in the file, and the pupil is found again.
+    ecrireleconcomplete(*m_dossier, 12);
+    remplir(QStringLiteral("5"), QStringLiteral("anaïs"), QStringLiteral("noël"));
+    QCOMPARE(champ(1)->text(), QStringLiteral("ANAÏS"));
+    QCOMPARE(champ(2)->text(), QStringLiteral("NOËL"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QTest::keyClick(controle<QPushButton>(QStringLiteral("Commande5_0")), Qt::Key_O);
+    auto *lecon = controle<QLineEdit>(QStringLiteral("Texte1"));
+    QTRY_VERIFY(lecon->hasFocus());
+    QTest::keyClicks(lecon, QStringLiteral("12"));
+    QTest::keyClick(lecon, Qt::Key_Return);
+    const QString fichier = m_dossier->chemin() + QStringLiteral("eleves/QUEND05/")
+                            + nomfichier(QStringLiteral("ANAIS"), QStringLiteral("NOEL"));
+    QVERIFY(QFile::exists(fichier));
+    effacersession();
+    lirefiche(fichier, false);
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().eleve.prenom, QStringLiteral("ANAÏS"));
+    QCOMPARE(session().eleve.nom, QStringLiteral("NOËL"));
+
+    // Identified again on a fresh card: a known pupil, who goes to work.
+    m_ecran = std::make_unique<Feuille1>(nullptr);
+    m_ecran->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_ecran.get()));
+    m_navigation->journal.clear();
+    remplir(QStringLiteral("5"), QStringLiteral("ANAÏS"), QStringLiteral("NOËL"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
+    QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("ouvrir 4"), QStringLiteral("fermer 1")}));
+    QCOMPARE(session().eleve.prenom, QStringLiteral("ANAÏS"));
+}
+
+#ifdef Q_OS_UNIX
+void TestFeuille1::ficheLienRefusee()
+{
+    // A pupil file that is a link is not read: the card says so, and no pupil works.
+    const QString vrai = inscrire(QStringLiteral("LUC"), QStringLiteral("ROY"));
+    const QString ailleurs = m_dossier->chemin() + QStringLiteral("ailleurs.bin");
+    QVERIFY(QFile::rename(vrai, ailleurs));
+    QVERIFY(QFile::link(ailleurs, vrai));
+    remplir(QStringLiteral("5"), QStringLiteral("luc"), QStringLiteral("roy"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    QCOMPARE(m_messages->dernierTexte(),
+             QStringLiteral("Le fichier de cet utilisateur est un lien symbolique : il n'est pas ouvert."));
+    QVERIFY(m_navigation->journal.isEmpty());
+    QVERIFY(!session().aenregistrer);
+    QVERIFY(!controle<QGroupBox>(QStringLiteral("Cadre2"))->isVisible());
+    QVERIFY(champ(0)->hasFocus());
+}
+
+void TestFeuille1::ficheTubeRefuseeSansAttendre()
+{
+    // A pipe named as a pupil file would hold a reader forever: it is refused at
+    // once. Should the reading wait all the same, a writer opened after two
+    // seconds lets it go, and the test fails.
+    QDir().mkpath(m_dossier->chemin() + QStringLiteral("eleves/QUEND05"));
+    const QByteArray tube = QFile::encodeName(m_dossier->chemin() + QStringLiteral("eleves/QUEND05/")
+                                              + nomfichier(QStringLiteral("LUC"), QStringLiteral("ROY")));
+    QCOMPARE(mkfifo(tube.constData(), 0600), 0);
+    std::atomic<bool> fini{false};
+    std::atomic<bool> debloque{false};
+    std::thread garde([&] {
+        for (int i = 0; i < 200 && !fini; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (fini)
+            return;
+        const int f = ::open(tube.constData(), O_WRONLY | O_NONBLOCK);
+        debloque = true;
+        if (f >= 0)
+            ::close(f);
+    });
+    remplir(QStringLiteral("5"), QStringLiteral("luc"), QStringLiteral("roy"));
+    controle<QPushButton>(QStringLiteral("Commande1"))->click();
+    fini = true;
+    garde.join();
+    QVERIFY(!debloque);
+    QCOMPARE(m_messages->dernierTexte(), QStringLiteral("Le fichier de cet utilisateur est abîmé."));
+    QVERIFY(m_navigation->journal.isEmpty());
+}
+#endif
