@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -21,7 +22,8 @@ namespace {
 bool preparerdossier(const QStringList &arguments)
 {
     using namespace dossierutilisateur;
-    const QString livre = dossierlivre(QCoreApplication::applicationDirPath());
+    const QString livre =
+        dossierlivre(QCoreApplication::applicationDirPath(), QStringLiteral(QUENDRAL_LIVRE_INSTALLE));
     const QString dossier = choisirdossier(
         arguments.size() > 1 ? arguments.at(1) : QString(), qEnvironmentVariable("QUENDRAL_DOSSIER"), livre,
         QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
@@ -33,6 +35,15 @@ bool preparerdossier(const QStringList &arguments)
         return false;
     }
     return true;
+}
+
+// The program's icon in every size it is drawn at, from the program's resources.
+QIcon iconeprogramme()
+{
+    QIcon icone;
+    for (const int taille : {16, 32, 48, 64, 128, 256})
+        icone.addFile(QStringLiteral(":/icones/quendral-%1.png").arg(taille), QSize(taille, taille));
+    return icone;
 }
 
 // Calls quand once the main window is on the display (exposed, then painted).
@@ -53,6 +64,9 @@ int programme(const OptionsProgramme &options)
 {
     QApplication::setApplicationName(QStringLiteral("Quendral"));
     QApplication::setQuitOnLastWindowClosed(true);
+    // The menu entry's name and icon, so that task bars group the windows under it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUENDRAL_ID_APPLICATION));
+    QApplication::setWindowIcon(iconeprogramme());
     MessagerieQt messages;
     installerMessagerie(&messages);
     ImprimanteQt imprimanteSysteme;

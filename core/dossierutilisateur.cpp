@@ -15,10 +15,12 @@ bool estdossier(const QString &chemin)
 
 } // namespace
 
-QString dossierlivre(const QString &dossierprogramme)
+QString dossierlivre(const QString &dossierprogramme, const QString &livreinstalle)
 {
     const QDir programme(dossierprogramme);
-    for (const QString &candidat : {QStringLiteral("../share/quendral"), QStringLiteral("../data")}) {
+    for (const QString &candidat : {livreinstalle, QStringLiteral("../data")}) {
+        if (candidat.isEmpty())
+            continue;
         const QString chemin = QDir::cleanPath(programme.absoluteFilePath(candidat));
         // The source tree's data folder is recognised by its drawings file, so that an
         // unrelated "data" folder beside some other build is never taken.

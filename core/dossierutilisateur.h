@@ -13,10 +13,11 @@
 
 namespace dossierutilisateur {
 
-// Where the shipped data lies beside the program: "<prefix>/share/quendral" for an
-// installed program, "<source>/data" for one built in build/ of its source tree.
-// Empty when neither exists (the program then works in its current folder).
-QString dossierlivre(const QString &dossierprogramme);
+// Where the shipped data lies beside the program: livreinstalle, the folder the install
+// layout gives it (relative to the program's folder, such as "../share/quendral", or
+// absolute), for an installed program; "<source>/data" for one built in build/ of its
+// source tree. Empty when neither exists (the program then works in its current folder).
+QString dossierlivre(const QString &dossierprogramme, const QString &livreinstalle);
 
 // The data folder to use. argument: the first command-line argument (or empty);
 // variable: the value of QUENDRAL_DOSSIER; livre: dossierlivre(); courant: the current

@@ -17,7 +17,7 @@ cmake --build "$construction" -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd "$construction" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E essai_installation)
+(cd "$construction" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E 'essai_installation|essai_paquet')
 
 # Seeds: those the program's writers made (tests/fuzz/graines) and the shipped data.
 corpus="$construction/corpus"

@@ -67,18 +67,29 @@ void TestDossierUtilisateur::livreInstalleOuSource()
 {
     QTemporaryDir racine;
     const QString r = racine.path();
+    const QString usuel = QStringLiteral("../share/quendral");
     // Installed: <prefix>/bin beside <prefix>/share/quendral.
     ecrire(r + QStringLiteral("/usr/share/quendral/dessins"), "x");
     QDir().mkpath(r + QStringLiteral("/usr/bin"));
-    QCOMPARE(dossierlivre(r + QStringLiteral("/usr/bin")), r + QStringLiteral("/usr/share/quendral"));
+    QCOMPARE(dossierlivre(r + QStringLiteral("/usr/bin"), usuel), r + QStringLiteral("/usr/share/quendral"));
+    // Another install layout: the data where it says, not in ../share/quendral.
+    ecrire(r + QStringLiteral("/opt/q/share/games/quendral/dessins"), "x");
+    ecrire(r + QStringLiteral("/opt/q/share/quendral/photo.png"), "x");
+    QDir().mkpath(r + QStringLiteral("/opt/q/games"));
+    QCOMPARE(dossierlivre(r + QStringLiteral("/opt/q/games"), QStringLiteral("../share/games/quendral")),
+             r + QStringLiteral("/opt/q/share/games/quendral"));
+    QCOMPARE(dossierlivre(r + QStringLiteral("/opt/q/games"), usuel), QString());
+    // An absolute data folder, wherever the program lies.
+    QCOMPARE(dossierlivre(r + QStringLiteral("/opt/q/games"), r + QStringLiteral("/usr/share/quendral")),
+             r + QStringLiteral("/usr/share/quendral"));
     // Built in the source tree: <source>/build beside <source>/data.
     ecrire(r + QStringLiteral("/src/data/dessins"), "x");
     QDir().mkpath(r + QStringLiteral("/src/build"));
-    QCOMPARE(dossierlivre(r + QStringLiteral("/src/build")), r + QStringLiteral("/src/data"));
+    QCOMPARE(dossierlivre(r + QStringLiteral("/src/build"), usuel), r + QStringLiteral("/src/data"));
     // Some other "data" folder is not ours.
     ecrire(r + QStringLiteral("/autre/data/photo.png"), "x");
     QDir().mkpath(r + QStringLiteral("/autre/build"));
-    QCOMPARE(dossierlivre(r + QStringLiteral("/autre/build")), QString());
+    QCOMPARE(dossierlivre(r + QStringLiteral("/autre/build"), usuel), QString());
 }
 
 void TestDossierUtilisateur::ensemencerNeRemplaceRien()

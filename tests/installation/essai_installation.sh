@@ -13,7 +13,8 @@ maison="$travail/maison"
 mkdir -p "$maison"
 
 cmake --install "$construction" --prefix "$prefixe" >/dev/null
-for f in bin/quendral share/applications/quendral.desktop share/metainfo/quendral.metainfo.xml \
+for f in bin/quendral share/applications/org.quendral.quendral.desktop \
+         share/metainfo/org.quendral.quendral.metainfo.xml \
          share/icons/hicolor/scalable/apps/quendral.svg share/icons/hicolor/48x48/apps/quendral.png \
          share/quendral/dessins share/quendral/tazmir share/quendral/lecon.lst share/quendral/LECON150.QLV; do
   [ -e "$prefixe/$f" ] || { echo "absent après installation : $f"; exit 1; }
@@ -25,10 +26,20 @@ lancer() {
 }
 sortie="$travail/sortie.txt"
 if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null; then
+  # The window's class and icon, which task bars match with the menu entry.
+  proprietes="$travail/proprietes.txt"
   lancer xvfb-run -a -s "-screen 0 1024x768x24" bash -c \
-    "\"$prefixe/bin/quendral\" & p=\$!; sleep 8; xwininfo -root -tree > \"$sortie\"; kill -0 \$p && kill \$p" \
+    "\"$prefixe/bin/quendral\" & p=\$!; sleep 8; xwininfo -root -tree > \"$sortie\";
+     f=\$(grep -m1 '\"QUENDRAL' \"$sortie\" | awk '{print \$1}');
+     [ -n \"\$f\" ] && xprop -id \"\$f\" -len 8 WM_CLASS _NET_WM_ICON > \"$proprietes\";
+     kill -0 \$p && kill \$p" \
     || { echo "le programme installé s'est arrêté au démarrage"; exit 1; }
   grep -q '"QUENDRAL' "$sortie" || { echo "aucune fenêtre QUENDRAL"; cat "$sortie"; exit 1; }
+  classe="$(sed -n 's/^StartupWMClass=//p' "$prefixe/share/applications/org.quendral.quendral.desktop")"
+  grep -q "^WM_CLASS(STRING) = \"quendral\", \"$classe\"$" "$proprietes" \
+    || { echo "classe de la fenêtre autre que StartupWMClass=$classe"; cat "$proprietes"; exit 1; }
+  grep -q "^_NET_WM_ICON(CARDINAL) = " "$proprietes" \
+    || { echo "la fenêtre n'a pas d'icône"; cat "$proprietes"; exit 1; }
 else
   set +e
   lancer QT_QPA_PLATFORM=offscreen timeout 8 "$prefixe/bin/quendral"
