@@ -31,7 +31,7 @@ if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null; then
   lancer xvfb-run -a -s "-screen 0 1024x768x24" bash -c \
     "\"$prefixe/bin/quendral\" & p=\$!; sleep 8; xwininfo -root -tree > \"$sortie\";
      f=\$(grep -m1 '\"QUENDRAL' \"$sortie\" | awk '{print \$1}');
-     [ -n \"\$f\" ] && xprop -id \"\$f\" -len 8 WM_CLASS _NET_WM_ICON > \"$proprietes\";
+     [ -n \"\$f\" ] && { xprop -id \"\$f\" WM_CLASS; xprop -id \"\$f\" -len 8 _NET_WM_ICON; } > \"$proprietes\";
      kill -0 \$p && kill \$p" \
     || { echo "le programme installé s'est arrêté au démarrage"; exit 1; }
   grep -q '"QUENDRAL' "$sortie" || { echo "aucune fenêtre QUENDRAL"; cat "$sortie"; exit 1; }
