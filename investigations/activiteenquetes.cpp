@@ -284,17 +284,33 @@ Situation ActiviteEnquetes::preparer()
             return s;
         }
         choisirenquete(0);
-        if (echoue[static_cast<size_t>(e.itemcourant - 1)]) {
-            int autre = 0;
-            for (int t = e.itemcourant; t >= 1 && autre == 0; --t)
-                if (!echoue[static_cast<size_t>(t - 1)])
-                    autre = t;
-            for (int t = e.itemcourant; t <= 10 && autre == 0; ++t)
-                if (!echoue[static_cast<size_t>(t - 1)])
-                    autre = t;
-            e.itemcourant = autre;
-        }
+        if (echoue[static_cast<size_t>(e.itemcourant - 1)])
+            e.itemcourant = plusprocheessayable(echoue);
     }
+}
+
+int ActiviteEnquetes::plusprochenonessaye(const std::array<bool, 10> &echoue) const
+{
+    const int depart = session().eleve.itemcourant;
+    const auto possible = [&](int t) { return !echoue[static_cast<size_t>(t - 1)] && etatitem(t) != 0; };
+    for (int t = depart; t >= 1; --t)
+        if (possible(t))
+            return t;
+    for (int t = depart; t <= 10; ++t)
+        if (possible(t))
+            return t;
+    return 0;
+}
+
+int ActiviteEnquetes::plusprocheessayable(const std::array<bool, 10> &echoue)
+{
+    // Solved slots are passed over, as choisirenquete passes them over; when only
+    // solved slots are left untried, they are all reopened, as choisirenquete
+    // reopens them when no slot is open.
+    if (const int t = plusprochenonessaye(echoue))
+        return t;
+    session().eleve.etatsitems.fill(1);
+    return plusprochenonessaye(echoue);
 }
 
 Verification ActiviteEnquetes::verifier(const std::array<QString, 4> &cases)

@@ -103,6 +103,11 @@ public:
 private:
     bool ouvert(int slot) const;
     bool essayerslot(Situation &s);
+    // The slot nearest itemcourant, looking down first, that was not tried in vain
+    // during this set-up and is not solved; 0 when there is none.
+    int plusprochenonessaye(const std::array<bool, 10> &echoue) const;
+    // The same, reopening every slot when only solved ones are left.
+    int plusprocheessayable(const std::array<bool, 10> &echoue);
     void terminer(Situation &s);
 
     std::array<int, 10> m_itemsvus{};

@@ -88,6 +88,8 @@ private slots:
     void slotsInutilisables_data();
     void slotsInutilisables();
     void aucunSlotPossible();
+    void secoursSansSlotResolu_data();
+    void secoursSansSlotResolu();
     void sixIndicesMelanges();
     void troisEnfants();
     void rotationDesNoms();
@@ -464,6 +466,37 @@ void TestActiviteEnquetes::aucunSlotPossible()
     QCOMPARE(session().eleve.indexactivite, 2);
     QCOMPARE(session().eleve.resultatsenquetes, QByteArray(150, '0'));
     QCOMPARE(session().nombresjour[1], 0);
+}
+
+// Slot 9 cannot be shown and slots 1 to 8 are solved: the usual choice comes back
+// to slot 9, and the slot taken in its place is never a solved one. When every
+// slot left untried is solved, they are all reopened first.
+void TestActiviteEnquetes::secoursSansSlotResolu_data()
+{
+    QTest::addColumn<bool>("dixmontrable");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<Etats>("apres");
+    QTest::newRow("slot 10 open") << true << 10 << Etats{0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+    QTest::newRow("only solved slots left") << false << 8 << Etats{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+}
+
+void TestActiviteEnquetes::secoursSansSlotResolu()
+{
+    QFETCH(bool, dixmontrable);
+    QFETCH(int, slot);
+    QFETCH(Etats, apres);
+    remplirlot(deuxindices);
+    session().lotenquetes[8] = QByteArray(15, ' ');
+    if (!dixmontrable)
+        session().lotenquetes[9] = QByteArray(15, ' ');
+    poseretats({0, 0, 0, 0, 0, 0, 0, 0, 1, 1});
+    ActiviteEnquetes a;
+    a.ouvrir();
+    const Situation s = a.preparer();
+    QCOMPARE(s.issue, Situation::Issue::situation);
+    QCOMPARE(s.slot, slot);
+    QVERIFY(session().eleve.etatsitems[static_cast<size_t>(s.slot - 1)] != 0);
+    QCOMPARE(etats(), apres);
 }
 
 // Six clues are all shown, in a drawn order; the slot's code keeps its order.
