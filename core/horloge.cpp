@@ -16,11 +16,17 @@ public:
     QDate aujourdhui() const override { return QDate::currentDate(); }
     void attendre(double s) override
     {
+        attendrejusqua(s, [] { return false; });
+    }
+    void attendrejusqua(double s, const std::function<bool()> &fini) override
+    {
         QElapsedTimer t;
         t.start();
         const qint64 ms = static_cast<qint64>(s * 1000.0);
-        while (t.elapsed() < ms) {
+        while (t.elapsed() < ms && !fini()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (fini())
+                break;
             QThread::msleep(5);
         }
     }

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 class Horloge {
 public:
     virtual ~Horloge() = default;
@@ -13,6 +15,13 @@ public:
     virtual QDate aujourdhui() const = 0;
     // Waits the given seconds while the window system handles pending events.
     virtual void attendre(double secondes) = 0;
+    // The same wait, ended as soon as fini() turns true (a screen closed by an
+    // event handled meanwhile). A clock whose waits pass at once waits whole.
+    virtual void attendrejusqua(double secondes, const std::function<bool()> &fini)
+    {
+        static_cast<void>(fini);
+        attendre(secondes);
+    }
 };
 
 Horloge &horloge();

@@ -857,6 +857,7 @@ void Feuille4::montrerIssue(const Issue &issue)
     m_etiquette3_0->show();
     m_etiquette3_0->raise();
     m_commande3->move((pixels(9600) - m_commande3->width()) / 2, y + m_etiquette3_0->height() + pixels(500));
+    m_suite = issue.coderetour;
     if (issue.coderetour == 9) {
         m_minuterie3->start();
     } else {
@@ -869,7 +870,7 @@ void Feuille4::montrerIssue(const Issue &issue)
 void Feuille4::continuer()
 {
     m_commande3->hide();
-    switch (session().coderetour) {
+    switch (m_suite) {
     case 1:
         m_minuterie3->start();
         break;

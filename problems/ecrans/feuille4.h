@@ -86,6 +86,10 @@ private:
     ActiviteEcrite m_activite;
     Presentation m_presentation;
     GenreReponse m_genreReponse = GenreReponse::finale;
+    // What "&Continuer" does after the verdict on screen (the verdict's coderetour):
+    // kept here, since other screens opened meanwhile (the results report) use
+    // coderetour for their own ends.
+    int m_suite = 0;
     int m_lignecourante = 0;
     bool m_dansFocus = false;
     QFont m_policeTexte;   // Arial 12 bold: the problem's text

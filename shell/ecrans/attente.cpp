@@ -4,14 +4,19 @@
 #include "core/menus.h"
 
 #include <QPointer>
+#include <QWidget>
 
-bool attendreecran(QObject *ecran, double secondes)
+bool attendreecran(QWidget *ecran, double secondes)
 {
-    QPointer<QObject> garde(ecran);
+    QPointer<QWidget> garde(ecran);
+    // A screen that was never shown (built for a test) has nothing to leave.
+    const bool visible = ecran->isVisible();
+    const auto parti = [&garde, visible] { return !garde || (visible && !garde->isVisible()); };
     const bool bilan = menuactif(Menu::bilan);
     declarermenus({{Menu::couleur, EtatMenu::inactif}, {Menu::bilan, EtatMenu::inactif}, {Menu::info, EtatMenu::inactif}});
-    horloge().attendre(secondes);
-    if (!garde)
+    horloge().attendrejusqua(secondes, parti);
+    // Gone: the menus belong to whatever is in front now.
+    if (parti())
         return false;
     declarermenus({{Menu::couleur, EtatMenu::actif},
                    {Menu::info, EtatMenu::actif},

@@ -1,4 +1,5 @@
 #include "core/etatsession.h"
+#include "core/fichiereleve.h"
 #include "core/hasard.h"
 #include "core/horloge.h"
 #include "problems/activiteecrite.h"
@@ -118,6 +119,10 @@ private slots:
     void retourAuRubanApresUnite();
     void reprise();
     void menusEtCouleurs();
+    void continuerApresLeBilan_data();
+    void continuerApresLeBilan();
+    void fermerPendantLEcriture();
+    void redemarrerApresEstimationFausse();
 
 private:
     template <typename T> T *c(const QString &nom) const
@@ -885,6 +890,157 @@ void TestFeuille4::menusEtCouleurs()
     fenetre.resize(pixels(9600) + 200, pixels(6645) + 100);
     QTRY_COMPARE(page->x(), std::max(0, (f->width() - page->width()) / 2));
     QVERIFY(page->x() > 0);
+}
+
+void TestFeuille4::continuerApresLeBilan_data()
+{
+    QTest::addColumn<int>("etat");
+    QTest::addColumn<int>("cercles");
+    QTest::addColumn<QString>("finale");
+    QTest::addColumn<int>("suite");
+    QTest::newRow("1 the help problem next") << 1 << 0 << QStringLiteral("12 BILLES") << 1;
+    QTest::newRow("2 back to the calculation") << 6 << 0 << QStringLiteral("12 BILLES") << 2;
+    QTest::newRow("3 end of the activity") << 1 << 15 << repondu(7) << 3;
+}
+
+// "&Bilan" opened over a verdict, in pupil mode, leaves coderetour at 0 for its own
+// reading; "&Continuer" still does what the verdict said.
+void TestFeuille4::continuerApresLeBilan()
+{
+    QFETCH(int, etat);
+    QFETCH(int, cercles);
+    QFETCH(QString, finale);
+    QFETCH(int, suite);
+    m_navigation.reset();
+    etatsession &s = session();
+    s.eleve.etatsitems[6] = etat;
+    s.eleve.cerclesremplis = cercles;
+    s.eleve.indexlecon = 1; // "&Bilan" is enabled past the first lesson
+    s.eleve.listelecons = QStringLiteral("002003004");
+    MDI1 fenetre;
+    fenetre.resize(1024, 768);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    fenetre.ouvrir(ecran::problemes);
+    QPointer<Feuille4> f = qobject_cast<Feuille4 *>(fenetre.ecran(ecran::problemes));
+    QVERIFY(f);
+    feuille4test::attendrePresentation(f);
+    if (etat == 1)
+        taper(feuille4test::reponse(f), QStringLiteral("B"));
+    feuille4test::finDesCalculs(f);
+    feuille4test::repondre(f, finale);
+    QCOMPARE(s.coderetour, suite);
+    QVERIFY(fenetre.menuActif(MDI1::Menu::bilan));
+
+    fenetre.bilan();
+    QVERIFY(fenetre.ecran(ecran::bilan));
+    QTRY_COMPARE(s.coderetour, 0);
+
+    feuille4test::continuer(f);
+    switch (suite) {
+    case 1: // the help problem of 7 is presented
+        feuille4test::attendrePresentation(f);
+        QCOMPARE(f->activite().etat(), 2);
+        QVERIFY(feuille4test::visible(f, QStringLiteral("Image1")));
+        break;
+    case 2: // the calculator again, for the same problem
+        QVERIFY(feuille4test::visible(f, QStringLiteral("Image1")));
+        QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Etiquette3_0"))->text(), QStringLiteral("Résous le problème."));
+        break;
+    default: // the sequencer moved on to the next lesson
+        QCOMPARE(s.eleve.indexlecon, 2);
+        QCOMPARE(s.leconcourante, 4);
+        break;
+    }
+}
+
+// The window is closed while a text is written at reading speed: the writing stops
+// at the wait in progress, with no further wait, and the pupil is saved.
+void TestFeuille4::fermerPendantLEcriture()
+{
+    m_navigation.reset();
+    etatsession &s = session();
+    s.eleve.prenom = QStringLiteral("LUC");
+    s.eleve.nom = QStringLiteral("ROY");
+    s.eleve.etatsitems[6] = 3; // the help problem, animated
+    s.eleve.pointsecrits = 117;
+    s.fichiercourant = m_dossier->fichier(QStringLiteral("LUCROY.FKN"));
+    s.aenregistrer = true;
+    MDI1 fenetre;
+    fenetre.resize(1024, 768);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    int appelsALaFermeture = -1;
+    m_horloge->pendant = [&](double) {
+        if (appelsALaFermeture < 0) {
+            appelsALaFermeture = m_horloge->appels;
+            fenetre.close();
+        }
+    };
+    fenetre.ouvrir(ecran::problemes);
+    auto *f = qobject_cast<Feuille4 *>(fenetre.ecran(ecran::problemes));
+    QVERIFY(f);
+    QTRY_VERIFY(!f->findChild<QTimer *>(QStringLiteral("Minuterie3"))->isActive());
+    QCOMPARE(appelsALaFermeture, 1);
+    QCOMPARE(m_horloge->appels, 1);
+    QVERIFY(!fenetre.isVisible());
+    // The pupil was written as the lesson stood.
+    QVERIFY(!s.aenregistrer);
+    s.eleve = fichiereleve{};
+    lirefiche(s.fichiercourant, false);
+    QCOMPARE(s.coderetour, 0);
+    QCOMPARE(s.eleve.prenom, QStringLiteral("LUC"));
+    QCOMPARE(s.eleve.etatsitems[6], 3);
+    QCOMPARE(s.eleve.pointsecrits, 117);
+}
+
+// A wrong estimation costs a point, kept in the pupil record, and brings the worth
+// of 5 down to 4 for as long as the screen shows the problem. "&Redémarrer le
+// logiciel" writes the record: the point stays lost, and the problem, still not
+// tried (state 1), comes back with its question and its worth of 5; a second
+// wrong estimation costs one more point.
+void TestFeuille4::redemarrerApresEstimationFausse()
+{
+    m_navigation.reset();
+    etatsession &s = session();
+    s.eleve.prenom = QStringLiteral("LUC");
+    s.eleve.nom = QStringLiteral("ROY");
+    s.fichiercourant = m_dossier->fichier(QStringLiteral("LUCROY.FKN"));
+    s.aenregistrer = true;
+    auto *fenetre = new MDI1;
+    fenetre->resize(1024, 768);
+    fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+    fenetre->ouvrir(ecran::problemes);
+    QPointer<Feuille4> f = qobject_cast<Feuille4 *>(fenetre->ecran(ecran::problemes));
+    QVERIFY(f);
+    feuille4test::attendrePresentation(f);
+    taper(feuille4test::reponse(f), QStringLiteral("C"));
+    QCOMPARE(s.eleve.pointsecrits, 129);
+    QCOMPARE(f->activite().valeur(), 4);
+
+    fenetre->quitter(0);
+    QTRY_VERIFY(f.isNull());
+    QVERIFY(MDI1::instance() && MDI1::instance() != fenetre);
+    s.eleve = fichiereleve{};
+    lirefiche(m_dossier->fichier(QStringLiteral("LUCROY.FKN")), false);
+    QCOMPARE(s.coderetour, 0);
+    QCOMPARE(s.eleve.pointsecrits, 129);
+    QCOMPARE(s.eleve.itemcourant, 7);
+    QCOMPARE(s.eleve.etatsitems[6], 1);
+
+    MDI1::instance()->ouvrir(ecran::problemes);
+    f = qobject_cast<Feuille4 *>(MDI1::instance()->ecran(ecran::problemes));
+    QVERIFY(f);
+    feuille4test::attendrePresentation(f);
+    QCOMPARE(f->activite().numero(), 7);
+    QCOMPARE(f->activite().valeur(), 5);
+    QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Etiquette3_0"))->text(),
+             QStringLiteral("Écris une des lettres (A,B,C ou D).  "));
+    taper(feuille4test::reponse(f), QStringLiteral("C"));
+    QCOMPARE(s.eleve.pointsecrits, 128);
+    QCOMPARE(f->activite().valeur(), 4);
+    delete MDI1::instance();
 }
 
 QTEST_MAIN(TestFeuille4)
