@@ -21,6 +21,7 @@
 #include "shell/accesmenus.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/entreebouton.h"
+#include "shell/ecrans/mnemoniques.h"
 #include "shell/ecrans/ecranactivite.h"
 #include "shell/ecrans/motpasrep.h"
 #include "shell/ecrans/motpasse.h"
@@ -102,6 +103,7 @@ MDI1::MDI1()
     installerNavigation(this);
     installerMenus(this);
     installerEntreeBouton();
+    installerMnemoniques();
     setObjectName(QStringLiteral("MDI1"));
     initialiserdossier();
     const Facteurs f = facteursecran();
@@ -260,17 +262,10 @@ QWidget *MDI1::ecran(int numero) const
 
 void MDI1::ouvrir(int numero)
 {
-    // A pupil's activity takes the screen: a password prompt left open over the
-    // identification card has nothing left to guard.
-    if (numero == ecran::problemes || numero == ecran::enquetes || numero == ecran::constructions)
-        fermerInvite();
     QWidget *w = creerEcran(numero);
     if (!w)
         return;
-    if (QWidget *ancien = m_ecrans.value(numero)) {
-        ancien->hide();
-        ancien->deleteLater();
-    }
+    oter(numero);
     m_ecrans[numero] = w;
     w->show();
     w->raise();
@@ -281,6 +276,17 @@ void MDI1::ouvrir(int numero)
 
 void MDI1::fermer(int numero)
 {
+    oter(numero);
+}
+
+void MDI1::oter(int numero)
+{
+    // The password prompt stands over the identification card: whatever takes the
+    // card away (the lesson chooser, a pupil's activity, a management screen) leaves
+    // the prompt nothing to guard, and a password typed later would open a screen
+    // over whatever is then in front.
+    if (numero == ecran::identification)
+        fermerInvite();
     QPointer<QWidget> w = m_ecrans.take(numero);
     if (w) {
         w->hide();

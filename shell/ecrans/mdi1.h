@@ -71,6 +71,8 @@ private:
     void ouvrirmenu();
     void ouvrirInvite();
     void fermerInvite();
+    // Takes the screen of that number away, if open.
+    void oter(int numero);
     void redemarrer();
     QWidget *creerEcran(int numero);
 

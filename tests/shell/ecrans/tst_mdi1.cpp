@@ -8,6 +8,7 @@
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,7 +28,11 @@ private slots:
     void parametresProtegesParMotDePasse();
     void parametresSansMotDePasse();
     void inviteOublieePendantQuUnEleveTravaille();
+    void inviteFermeeAvecLIdentification_data();
+    void inviteFermeeAvecLIdentification();
     void entreePresseLeBoutonQuiALeFocus();
+    void lettreSoulignee_data();
+    void lettreSoulignee();
     void redemarrerEcritLaFiche();
     void fermerLaFenetreTermine();
     void terminerUneSeuleFois_data();
@@ -198,6 +203,39 @@ void TestMDI1::inviteOublieePendantQuUnEleveTravaille()
     QCOMPARE(session().eleve.indexlecon, 3);
 }
 
+void TestMDI1::inviteFermeeAvecLIdentification_data()
+{
+    QTest::addColumn<QString>("parti");
+    QTest::newRow("&Leçons") << QStringLiteral("lecons");
+    QTest::newRow("card closed, as when an activity opens") << QStringLiteral("fermee");
+}
+
+// The identification card is left while a password prompt stands over it: the
+// prompt goes with it, and no password can later open a screen over what is in
+// front.
+void TestMDI1::inviteFermeeAvecLIdentification()
+{
+    QFETCH(QString, parti);
+    session().reglages.leconsaumenu = true;
+    session().acces.niveauxmenus = QByteArray("000020000000000");
+    session().acces.motpassegestionnaire = QStringLiteral("CHEF");
+    action(QStringLiteral("gestion_5"))->trigger();
+    QPointer<motpasrep> invite = m_fenetre->findChild<motpasrep *>();
+    QVERIFY(invite && invite->isVisible());
+    if (parti == QLatin1String("lecons")) {
+        QVERIFY(action(QStringLiteral("Leçons"))->isEnabled());
+        action(QStringLiteral("Leçons"))->trigger();
+        QVERIFY(m_fenetre->ecran(ecran::choixlecons));
+    } else {
+        navigation().fermer(ecran::identification);
+    }
+    QVERIFY(!m_fenetre->ecran(ecran::identification));
+    QVERIFY(invite.isNull() || !invite->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(invite.isNull());
+    QVERIFY(!m_fenetre->ecran(ecran::parametres));
+}
+
 void TestMDI1::entreePresseLeBoutonQuiALeFocus()
 {
     QWidget *fiche = m_fenetre->ecran(ecran::identification);
@@ -218,6 +256,55 @@ void TestMDI1::entreePresseLeBoutonQuiALeFocus()
     QTest::keyClick(corriger, Qt::Key_Return);
     QVERIFY(!ok->isEnabled());
     QVERIFY(groupe->hasFocus());
+}
+
+void TestMDI1::lettreSoulignee_data()
+{
+    QTest::addColumn<int>("numero");     // the screen in front
+    QTest::addColumn<bool>("invite");    // the password prompt over the identification card
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<char>("lettre");
+    QTest::newRow("prompt: &Annuler, not the menu &Aide") << ecran::identification << true << "Commande1_1" << 'A';
+    QTest::newRow("prompt: its own &OK, not the card's") << ecran::identification << true << "Commande1_0" << 'O';
+    QTest::newRow("card: &Corriger") << ecran::identification << false << "Commande2" << 'C';
+    QTest::newRow("lesson chooser: &Annuler, not &Aide") << ecran::choixlecons << false << "Commande2" << 'A';
+    QTest::newRow("printing: &Imprimer, not &Informations") << ecran::impression << false << "Commande1_0" << 'I';
+    QTest::newRow("printing: &Quitter, not the menu &Quitter") << ecran::impression << false << "Commande1_1" << 'Q';
+}
+
+// Alt and the letter underlined on a button shown press that button, whatever
+// menu of the menu bar has the same letter.
+void TestMDI1::lettreSoulignee()
+{
+    QFETCH(int, numero);
+    QFETCH(bool, invite);
+    QFETCH(QString, bouton);
+    QFETCH(char, lettre);
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.data()));
+    QWidget *ecran = nullptr;
+    if (invite) {
+        session().acces.niveauxmenus = QByteArray("000020000000000");
+        session().acces.motpassegestionnaire = QStringLiteral("CHEF");
+        action(QStringLiteral("gestion_5"))->trigger();
+        ecran = m_fenetre->findChild<motpasrep *>();
+    } else if (numero == ecran::choixlecons) {
+        m_fenetre->lecons();
+        ecran = m_fenetre->ecran(numero);
+    } else {
+        if (numero != ecran::identification)
+            m_fenetre->ouvrir(numero);
+        ecran = m_fenetre->ecran(numero);
+    }
+    QVERIFY(ecran);
+    auto *b = ecran->findChild<QAbstractButton *>(bouton);
+    QVERIFY(b);
+    QTRY_VERIFY(b->isVisible() && b->isEnabled());
+    QSignalSpy presse(b, &QAbstractButton::clicked);
+    QWidget *cible = QApplication::focusWidget() ? QApplication::focusWidget() : m_fenetre.data();
+    QTest::keyClick(cible, lettre, Qt::AltModifier);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(presse.count(), 1);
 }
 
 void TestMDI1::parametresSansMotDePasse()
