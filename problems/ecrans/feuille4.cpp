@@ -155,7 +155,8 @@ void Feuille4::construire()
     m_etiquette3_1 = etiquette(m_page, QStringLiteral("Etiquette3_1"), policeEcran(arial, 10, true), 0x800000);
     m_etiquette3_1->setAutoFillBackground(true);
     fond(m_etiquette3_1, 0xFFFFFF);
-    placer(m_etiquette3_1, 6480, 2440);
+    // Under the circles, clear of the text panel's right border (6500).
+    placer(m_etiquette3_1, 6600, 2440);
 
     m_forme3_0 = forme(m_page, QStringLiteral("Forme3_0"), 0x800000, 0xFFFFFF, 30);
     m_forme3_0->hide();
@@ -394,7 +395,13 @@ void Feuille4::montrerValeur(int valeur)
 {
     const QString t = ActiviteEcrite::texteValeur(valeur);
     m_etiquette3_1->setText(t);
+    // The white box holds the text with its blank at each end: a label leaves the
+    // trailing blank out of its own size.
     m_etiquette3_1->adjustSize();
+    m_etiquette3_1->resize(std::max(m_etiquette3_1->width(),
+                                    static_cast<int>(std::ceil(QFontMetricsF(m_etiquette3_1->font()).horizontalAdvance(t)))
+                                        + 2 * m_etiquette3_1->margin()),
+                           m_etiquette3_1->height());
     m_etiquette3_1->setVisible(!t.isEmpty());
 }
 

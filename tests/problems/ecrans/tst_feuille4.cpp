@@ -16,6 +16,7 @@
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,8 @@ private slots:
     void continuerApresLeBilan();
     void fermerPendantLEcriture();
     void redemarrerApresEstimationFausse();
+    void valeurDegagee_data();
+    void valeurDegagee();
 
 private:
     template <typename T> T *c(const QString &nom) const
@@ -1041,6 +1044,35 @@ void TestFeuille4::redemarrerApresEstimationFausse()
     QCOMPARE(s.eleve.pointsecrits, 128);
     QCOMPARE(f->activite().valeur(), 4);
     delete MDI1::instance();
+}
+
+void TestFeuille4::valeurDegagee_data()
+{
+    QTest::addColumn<float>("facteur");
+    QTest::newRow("640 x 480") << 1.0f;
+    QTest::newRow("1024 x 768") << 1.6f;
+    QTest::newRow("1920 x 1080") << 2.25f;
+    QTest::newRow("largest") << 3.2f;
+}
+
+// "Ce problème vaut 5 cercles." stands apart from the text panel, inside the
+// screen, its white box holding the whole text with a blank at each end.
+void TestFeuille4::valeurDegagee()
+{
+    QFETCH(float, facteur);
+    session().facteurecran = facteur;
+    ouvrir();
+    const QLabel *v = c<QLabel>(QStringLiteral("Etiquette3_1"));
+    QVERIFY(!v->isHidden());
+    const QRect panneau = c<QWidget>(QStringLiteral("Forme1_0"))->geometry();
+    const QRect boite = v->geometry();
+    QVERIFY2(boite.left() > panneau.right() + 2 || boite.top() > panneau.bottom() + 2,
+             qPrintable(QStringLiteral("%1,%2 / panel to %3,%4")
+                            .arg(boite.left()).arg(boite.top()).arg(panneau.right()).arg(panneau.bottom())));
+    QVERIFY(boite.right() < c<QWidget>(QStringLiteral("page"))->width());
+    const QFontMetricsF m(v->font());
+    QVERIFY(boite.width() >= m.horizontalAdvance(v->text()));
+    QVERIFY(boite.width() - m.horizontalAdvance(v->text().trimmed()) >= 2 * m.horizontalAdvance(QLatin1Char(' ')) - 1);
 }
 
 QTEST_MAIN(TestFeuille4)
