@@ -33,6 +33,7 @@ private slots:
     void entreePresseLeBoutonQuiALeFocus();
     void lettreSoulignee_data();
     void lettreSoulignee();
+    void lettreDUnMenuSeul();
     void redemarrerEcritLaFiche();
     void fermerLaFenetreTermine();
     void terminerUneSeuleFois_data();
@@ -305,6 +306,18 @@ void TestMDI1::lettreSoulignee()
     QTest::keyClick(cible, lettre, Qt::AltModifier);
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(presse.count(), 1);
+}
+
+// A letter that no button shown carries still opens its menu.
+void TestMDI1::lettreDUnMenuSeul()
+{
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.data()));
+    QWidget *cible = QApplication::focusWidget() ? QApplication::focusWidget() : m_fenetre.data();
+    QTest::keyClick(cible, 'G', Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("gestionnaire"));
+    QApplication::activePopupWidget()->close();
 }
 
 void TestMDI1::parametresSansMotDePasse()
