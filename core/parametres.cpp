@@ -112,20 +112,20 @@ QByteArray brouiller(const QString &motpasse)
     return r;
 }
 
-// False when the line does not unscramble to a password the boxes could have typed.
-bool debrouiller(const QByteArray &ligne, QString &motpasse)
+// A password line unscrambled character by character. A byte that does not give
+// back a character the password boxes accept (a damaged file) becomes U+FFFD: the
+// password stays, and since no box can type it, the menus it guards stay closed.
+// Dropping it instead would leave an empty password, that is, no password at all.
+QString debrouiller(const QByteArray &ligne)
 {
-    if (ligne.size() > longueurmotpasse)
-        return false;
-    QByteArray clair(ligne.size(), Qt::Uninitialized);
+    QString motpasse;
+    motpasse.reserve(ligne.size());
     for (qsizetype j = 0; j < ligne.size(); ++j) {
         const int code = static_cast<unsigned char>(ligne[j]) - base - static_cast<int>(j + 1) * pas;
-        if (code < 0 || !caracteremotpasse(static_cast<char>(code)))
-            return false;
-        clair[j] = static_cast<char>(code);
+        motpasse += code >= 0 && caracteremotpasse(static_cast<char>(code)) ? QChar(code)
+                                                                           : QChar(QChar::ReplacementCharacter);
     }
-    motpasse = texte::depuisAnsi(clair);
-    return true;
+    return motpasse;
 }
 
 bool motpasseacceptable(const QString &motpasse)
@@ -151,9 +151,11 @@ void lirereglages(const QString &chemin)
     Champs c(octets);
     QString reservee;
     int reserve = 0;
-    // The weighting picks one of three rows of weights: another value cannot be used.
+    // The weighting is read like any integer: a value other than 0, 1 or 2 is a
+    // setting its users read as 1, not a damaged file that would send the program
+    // back to its first run.
     bool ok = c.chaine(r.dossiereleves) && c.drapeau(r.leconsaumenu) && c.drapeau(r.inscriptionrefusee)
-              && c.chaine(r.activitesdefaut) && c.drapeau(r.choixactivites) && c.entier(r.ponderation, 0, 2);
+              && c.chaine(r.activitesdefaut) && c.drapeau(r.choixactivites) && c.entier(r.ponderation);
     for (int i = 0; i < 3; ++i)
         ok = ok && c.chaine(reservee);
     for (int i = 0; i < 3; ++i)
@@ -194,12 +196,11 @@ void lireacces()
     // Always fifteen positions, so that the editor writes back the ones it does
     // not show; a missing position counts as everyone.
     s.acces.niveauxmenus = l[0].left(longueurniveaux).leftJustified(longueurniveaux, '0');
-    QString enseignant;
-    QString gestionnaire;
-    if (l.size() < 3 || !debrouiller(l[1], enseignant) || !debrouiller(l[2], gestionnaire))
+    // A file cut short keeps the levels and gives no password.
+    if (l.size() < 3)
         return;
-    s.acces.motpasseenseignant = enseignant;
-    s.acces.motpassegestionnaire = gestionnaire;
+    s.acces.motpasseenseignant = debrouiller(l[1]);
+    s.acces.motpassegestionnaire = debrouiller(l[2]);
     s.coderetour = 0;
 }
 

@@ -20,6 +20,8 @@ void ecrirereglages(const QString &chemin, QString *erreur = nullptr);
 
 // Reads session().cheminacces into session().acces: the levels of the menus are
 // first set to fifteen "0"; a file cut short keeps the levels read and no password.
+// A password byte that does not unscramble to a character the boxes accept is kept
+// as U+FFFD, so that a damaged password can never be typed nor become empty.
 void lireacces();
 
 // Writes the access file with these levels and passwords (leading and trailing

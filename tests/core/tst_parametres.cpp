@@ -50,6 +50,10 @@ private slots:
     void accesAllerRetour();
     void accesIllisible_data();
     void accesIllisible();
+    void accesAbime_data();
+    void accesAbime();
+    void ponderationHorsDesTrois_data();
+    void ponderationHorsDesTrois();
     void positionsGardees();
     void accesRefuse_data();
     void accesRefuse();
@@ -145,8 +149,8 @@ void TestParametres::reglagesIllisibles_data()
     QTest::newRow("seconde ligne absente") << ligne1 << 1 << lu;
     QTest::newRow("seconde ligne incomplete") << ligne1 + "\r\r\r 0 \r 0 \r\n" << 1 << lu;
     QTest::newRow("drapeau illisible") << QByteArray("C:\\ELEVES\\\rOUI\r 0 \r01\r-1 \r 1 \r\n") + ligne2 << 1 << lu;
-    QTest::newRow("ponderation hors des trois") << QByteArray("C:\\ELEVES\\\r-1 \r 0 \r01\r-1 \r 3 \r\n") + ligne2 << 1
-                                                << lu;
+    QTest::newRow("ponderation hors des entiers") << QByteArray("C:\\ELEVES\\\r-1 \r 0 \r01\r-1 \r 40000 \r\n") + ligne2
+                                                  << 1 << lu;
     QTest::newRow("entier reserve illisible") << ligne1 + "\r\r\r 0 \r x \r 0 \r\n" << 1 << lu;
     QTest::newRow("sans la derniere fin de ligne") << ligne1 + "\r\r\r 0 \r 0 \r 0 " << 0 << lu;
     QTest::newRow("blancs devant les champs") << QByteArray("   C:\\ELEVES\\\r  -1 \r 0 \r  01\r-1 \r 1 \r\n") + ligne2
@@ -275,10 +279,6 @@ void TestParametres::accesIllisible_data()
     // "A" scrambled at position 1 is there, but the third line is not.
     QTest::newRow("coupe apres l'enseignant") << QByteArray("100000000000000\r\n\x67\r\n") << QByteArray("100000000000000")
                                               << 1;
-    QTest::newRow("mot de passe brouille hors des caracteres") << QByteArray("100000000000000\r\n!!\r\n\r\n")
-                                                               << QByteArray("100000000000000") << 1;
-    QTest::newRow("mot de passe trop long") << QByteArray("100000000000000\r\n") + QByteArray(13, '\x70') + "\r\n\r\n"
-                                            << QByteArray("100000000000000") << 1;
     QTest::newRow("niveaux trop courts") << QByteArray("12\r\n\r\n\r\n") << QByteArray("120000000000000") << 0;
 }
 
@@ -298,6 +298,71 @@ void TestParametres::accesIllisible()
     QCOMPARE(s.acces.niveauxmenus, niveaux);
     QVERIFY(s.acces.motpasseenseignant.isEmpty());
     QVERIFY(s.acces.motpassegestionnaire.isEmpty());
+}
+
+void TestParametres::accesAbime_data()
+{
+    QTest::addColumn<QByteArray>("ligne2");
+    QTest::addColumn<QByteArray>("ligne3");
+    QTest::addColumn<QString>("enseignant");
+    QTest::addColumn<QString>("gestionnaire");
+    const QChar x = QChar::ReplacementCharacter;
+    // "A" at position 1 is stored as 65 + 30 + 8 = 103 ("g"), "B" at position 2 as
+    // 66 + 30 + 16 = 112 ("p").
+    QTest::newRow("octet sous les caracteres")
+        << QByteArray("!!") << QByteArray("gp") << QString(2, x) << QStringLiteral("AB");
+    QTest::newRow("octet hors des caracteres au milieu")
+        << QByteArray("g\xFFp") << QByteArray() << QStringLiteral("A") + x + QStringLiteral(":") << QString();
+    QTest::newRow("minuscule brouillee") << QByteArray("gp") << QByteArray("\x87") << QStringLiteral("AB")
+                                        << QString(x);
+    QTest::newRow("treize caracteres") << QByteArray(13, '\x70') << QByteArray("g")
+                                       << QStringLiteral("JB:2") + QString(9, x) << QStringLiteral("A");
+}
+
+// A damaged password line: the password is kept, each byte that does not give back
+// an accepted character as U+FFFD, so that no damaged password is ever empty or can
+// be typed in a password box.
+void TestParametres::accesAbime()
+{
+    QFETCH(QByteArray, ligne2);
+    QFETCH(QByteArray, ligne3);
+    QFETCH(QString, enseignant);
+    QFETCH(QString, gestionnaire);
+    DossierTemporaire d;
+    etatsession &s = session();
+    s.cheminacces = d.fichier(QStringLiteral("motpasse"));
+    d.ecrire(QStringLiteral("motpasse"), "122222200000000\r\n" + ligne2 + "\r\n" + ligne3 + "\r\n");
+    s.acces = Acces{};
+    lireacces();
+    QCOMPARE(s.coderetour, 0);
+    QCOMPARE(s.acces.niveauxmenus, QByteArray("122222200000000"));
+    QCOMPARE(s.acces.motpasseenseignant, enseignant);
+    QCOMPARE(s.acces.motpassegestionnaire, gestionnaire);
+}
+
+void TestParametres::ponderationHorsDesTrois_data()
+{
+    QTest::addColumn<QByteArray>("champ");
+    QTest::addColumn<int>("ponderation");
+    QTest::newRow("3") << QByteArray(" 3 ") << 3;
+    QTest::newRow("-1") << QByteArray("-1 ") << -1;
+    QTest::newRow("7") << QByteArray("7") << 7;
+}
+
+// A weighting other than 0, 1 or 2 is read as the integer it is (its users read it
+// as 1): the file is not unreadable, and the program does not go back to its first
+// run.
+void TestParametres::ponderationHorsDesTrois()
+{
+    QFETCH(QByteArray, champ);
+    QFETCH(int, ponderation);
+    DossierTemporaire d;
+    d.ecrire(QStringLiteral("defaut"), "C:\\ELEVES\\\r 0 \r-1 \r012\r 0 \r" + champ + "\r\n" + ligne2);
+    session().reglages = Reglages{};
+    lirereglages(d.fichier(QStringLiteral("defaut")));
+    QCOMPARE(session().coderetour, 0);
+    comparer(session().reglages, reglages(QStringLiteral("C:\\ELEVES\\"), false, true, QStringLiteral("012"), false,
+                                          ponderation));
 }
 
 void TestParametres::positionsGardees()

@@ -1,6 +1,9 @@
 #include "core/etatsession.h"
 #include "core/navigation.h"
+#include "core/parametres.h"
 #include "shell/accesmenus.h"
+
+#include "support/dossiertemporaire.h"
 
 #include <QtTest/QtTest>
 
@@ -38,6 +41,7 @@ private slots:
     void filtre_data();
     void filtre();
     void ecransEtModes();
+    void motDePasseAbimeGardeLesMenus();
 };
 
 void TestAccesMenus::toutOuvertSansMotDePasse()
@@ -150,6 +154,35 @@ void TestAccesMenus::ecransEtModes()
     acces("00000x200000000", QStringLiteral("P"), QStringLiteral("G"));
     QCOMPARE(niveaurequis(editeurproblemes), 0);
     QCOMPARE(niveaurequis(imprimer), 2);
+}
+
+// An access file whose manager line holds a byte that unscrambles to no accepted
+// character: the password editor and the guide still ask for a password, and
+// nothing a password box lets through opens them.
+void TestAccesMenus::motDePasseAbimeGardeLesMenus()
+{
+    DossierTemporaire d;
+    // "A" at position 1 is stored as "g"; "!" unscrambles to nothing a box can type.
+    d.ecrire(QStringLiteral("motpasse"), "222222200000000\r\ng\r\n!\r\n");
+    session().cheminacces = d.fichier(QStringLiteral("motpasse"));
+    lireacces();
+    QCOMPARE(session().acces.motpasseenseignant, QStringLiteral("A"));
+    for (int code : {motdepasse, guide, inscrire, imprimer}) {
+        QVERIFY2(choisir(code), qPrintable(QString::number(code)));
+        for (const QString &saisi : {QString(), QStringLiteral("A"), QStringLiteral("!")}) {
+            QString filtre;
+            for (const QChar c : saisi)
+                if (const QChar f = filtrermotdepasse(c); !f.isNull())
+                    filtre += f;
+            verifiermotdepasse(filtre, true);
+            if (code != guide)
+                QVERIFY2(!autorise(), qPrintable(saisi));
+        }
+    }
+    // The teacher's password still opens the guide, as it does when both exist.
+    choisir(guide);
+    verifiermotdepasse(QStringLiteral("A"), true);
+    QVERIFY(autorise());
 }
 
 QTEST_GUILESS_MAIN(TestAccesMenus)
