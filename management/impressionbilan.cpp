@@ -1,10 +1,9 @@
 #include "management/impressionbilan.h"
 
+#include "core/dates.h"
 #include "core/fichiereleve.h"
 #include "core/horloge.h"
 #include "printing/imprimante.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -57,7 +56,7 @@ void imprimerbilan(const fichiereleve &eleve, const QString &codegroupe, int pon
     i.position(1500, y);
     tabulation(23);
     i.ecrire(QStringLiteral("QUENDRAL (")
-             + QLocale::system().toString(horloge().aujourdhui(), QLocale::ShortFormat)
+             + datefrancaise(horloge().aujourdhui())
              + QStringLiteral(")"));
     tabulation(100);
     i.ecrire(QStringLiteral("Groupe ") + codegroupe);

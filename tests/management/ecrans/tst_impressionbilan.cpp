@@ -94,7 +94,8 @@ void TestImpressionBilan::unBilan()
     QCOMPARE(r.etat, ResultatImpression::Pdf);
     QCOMPARE(pagespdf(r.chemin), 1);
     const QString texte = textepdf(r.chemin);
-    const QString date = QLocale::system().toString(QDate(2026, 9, 1), QLocale::ShortFormat);
+    // The clock's day, in French whatever the language of the machine running the test.
+    const QString date = QStringLiteral("1er septembre 2026");
     for (const QString &attendu :
          {QStringLiteral("QUENDRAL (") + date + QStringLiteral(")"), QStringLiteral("Groupe 07"),
           QStringLiteral("Nom : Zoé LEFÈVRE"), QStringLiteral("Nombre de leçons terminées : 3"),
