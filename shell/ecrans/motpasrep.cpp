@@ -3,6 +3,7 @@
 #include "shell/accesmenus.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/masquemotdepasse.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,9 +34,7 @@ motpasrep::motpasrep(QWidget *parent)
     m_texte1 = new QLineEdit(this);
     m_texte1->setObjectName(QStringLiteral("Texte1"));
     m_texte1->setFont(policeEcran(QStringLiteral("Arial"), 12, true));
-    m_texte1->setEchoMode(QLineEdit::Password);
-    // One "*" for each character typed, whatever the style's own mask.
-    m_texte1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    masquermotdepasse(m_texte1);
     filtrer(m_texte1, accesmenus::reglemotdepasse());
     placer(m_texte1, 2160, 960, 2415, 420);
     m_texte1->installEventFilter(this);

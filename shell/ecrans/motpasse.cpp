@@ -6,6 +6,8 @@
 #include "shell/ecrans/champfiltre.h"
 #include "shell/editeuracces.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/entreebouton.h"
+#include "shell/ecrans/masquemotdepasse.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -62,6 +64,9 @@ motpasse::motpasse(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("motpasse"));
+    // Enter presses the focused button here as in every window, whoever opens the
+    // screen.
+    installerEntreeBouton();
     echelonner(this);
     fond(this, 0xC0C0C0);
     construire();
@@ -125,9 +130,7 @@ void motpasse::construire()
         auto *t = new QLineEdit(page);
         t->setObjectName(QStringLiteral("Texte1_%1").arg(k));
         t->setFont(policeEcran(arial, 9.75, true));
-        t->setEchoMode(QLineEdit::Password);
-        // One "*" for each character, whatever the style's own mask.
-        t->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+        masquermotdepasse(t);
         // Capitals, digits, ":" and "\" only, twelve at most, however the text
         // arrives: the password prompt's rule through the shared filter, in place
         // of a validator of this screen's own.
@@ -211,17 +214,14 @@ void motpasse::enregistrer()
     const QString enseignant = m_texte1[0]->text();
     const QString gestionnaire = m_texte1[1]->text();
     const editeuracces::Refus refus = editeuracces::verifier(choix, enseignant, gestionnaire);
-    if (!editeuracces::enregistrer(choix, enseignant, gestionnaire)) {
-        // A refusal points at the missing password; after a failed write the
-        // choices stay on the screen to be saved again.
-        if (refus == editeuracces::Refus::Enseignant)
-            m_texte1[0]->setFocus();
-        else if (refus == editeuracces::Refus::Gestionnaire)
-            m_texte1[1]->setFocus();
-        else
-            m_commande1[0]->setFocus();
+    if (!editeuracces::enregistrer(choix, enseignant, gestionnaire) && refus != editeuracces::Refus::Aucun) {
+        // A refusal points at the missing password and saves nothing.
+        m_texte1[refus == editeuracces::Refus::Enseignant ? 0 : 1]->setFocus();
         return;
     }
+    // Saved, or the file could not be written (the teacher has been told, the
+    // access levels in use are the former ones): back to the identification
+    // screen, whose menus are all there again.
     navigation().ouvrir(ecran::identification);
     navigation().fermer(ecran::motsdepasse);
 }

@@ -73,6 +73,7 @@ void TestMotpasrep::uneEtoileParCaractere()
     taper(texte(), QStringLiteral("chef"));
     QCOMPARE(texte()->echoMode(), QLineEdit::Password);
     QCOMPARE(texte()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, texte()), int('*'));
+    QCOMPARE(texte()->displayText(), QStringLiteral("****"));
 }
 
 QTEST_MAIN(TestMotpasrep)

@@ -31,7 +31,9 @@ private slots:
     void autresArrivees();
     void entreeDeBandeEnBande();
     void aideSelonLeChamp();
-    void ecritureImpossibleGardeLEcran();
+    void ecritureImpossibleRevientALIdentification();
+    void entreeSurLesBoutons();
+    void etoiles();
 
 private:
     void ouvrir();
@@ -234,18 +236,61 @@ void TestMotpasse::aideSelonLeChamp()
         QStringLiteral("Les caractères possibles sont les lettres non accentuées et les chiffres.")));
 }
 
-// The file cannot be written: the teacher is told, the screen keeps the choices
-// so that they can be saved again, nothing in memory changes.
-void TestMotpasse::ecritureImpossibleGardeLEcran()
+// The file cannot be written (a read-only data folder): the teacher is told, the
+// levels and passwords in use stay the former ones, and the screen goes back to the
+// identification screen as after a save, never leaving the teacher on a screen
+// whose menus are all disabled.
+void TestMotpasse::ecritureImpossibleRevientALIdentification()
 {
     session().cheminacces = m_dossier->chemin() + QStringLiteral("absent/motpasse");
     ouvrir();
     option(0, 2)->setChecked(true);
     commande(0)->click();
+    QCOMPARE(m_messages->boites().size(), 1);
     QCOMPARE(m_messages->dernierTexte(), QStringLiteral("Impossible d'enregistrer\r\n") + session().cheminacces);
     QCOMPARE(session().acces.niveauxmenus, QByteArray("012x21098765432"));
-    QVERIFY(option(0, 2)->isChecked());
+    QCOMPARE(session().acces.motpasseenseignant, QStringLiteral("MAITRE"));
+    QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("ouvrir %1").arg(ecran::identification),
+                                                 QStringLiteral("fermer %1").arg(ecran::motsdepasse)}));
+}
+
+// Enter on a focused button presses it, as in every window of the program: Enter
+// from the manager's password reaches "&Enregistrer ces données", Enter again saves.
+void TestMotpasse::entreeSurLesBoutons()
+{
+    ouvrir();
+    texte(1)->setFocus();
+    QTest::keyClick(texte(1), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), commande(0));
+    QTest::keyClick(commande(0), Qt::Key_Return);
+    QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("ouvrir %1").arg(ecran::identification),
+                                                 QStringLiteral("fermer %1").arg(ecran::motsdepasse)}));
+    QVERIFY(m_dossier->lire(QStringLiteral("motpasse")).startsWith("012021098765432\r\n"));
+
+    // "&Annuler les modifications" the same way.
+    m_navigation->journal.clear();
+    cleanup();
+    init();
+    ouvrir();
+    texte(1)->setText(QStringLiteral("AUTRE"));
+    commande(1)->setFocus();
+    QTest::keyClick(commande(1), Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_COMPARE(texte(1)->text(), QStringLiteral("CHEF"));
     QVERIFY(m_navigation->journal.isEmpty());
+}
+
+// Both password boxes show one "*" for each character they hold.
+void TestMotpasse::etoiles()
+{
+    ouvrir();
+    for (int k : {0, 1}) {
+        QCOMPARE(texte(k)->displayText(), QString(texte(k)->text().size(), QLatin1Char('*')));
+        texte(k)->clear();
+        texte(k)->setFocus();
+        taper(texte(k), QStringLiteral("ab1"));
+        QCOMPARE(texte(k)->text(), QStringLiteral("AB1"));
+        QCOMPARE(texte(k)->displayText(), QStringLiteral("***"));
+    }
 }
 
 QTEST_MAIN(TestMotpasse)
