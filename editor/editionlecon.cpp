@@ -147,6 +147,13 @@ bool supprimerlecon(int mode, const QString &niveau)
     const int lecon = s.leconcourante;
     if (lecon < 1 || lecon > nombrelecons)
         return false;
+    // The count goes to 0 before the content goes: lecon.lst never counts what the
+    // disk no longer holds, even when the program is stopped in between (the
+    // editor's recount at its next opening then finds the content still there).
+    const int avant = comptemode(mode, lecon);
+    ecrireentree(mode, niveau, 0);
+    if (s.coderetour != 0)
+        return false; // told by ecrireentree; the content is left as it is
     QString chemin;
     bool fait = false;
     if (mode == modeenquetes) {
@@ -157,14 +164,13 @@ bool supprimerlecon(int mode, const QString &niveau)
         fait = !QFile::exists(chemin) || QFile::remove(chemin);
     }
     if (!fait) {
-        // The lesson is still there: its count must keep saying so.
+        // The lesson is still there: its count must say so again.
         message(QStringLiteral("Impossible de modifier le fichier") + crlf() + QStringLiteral("« ")
                     + QDir::toNativeSeparators(chemin) + QStringLiteral(" »."),
                 Icone::Exclamation);
-        ecrireentree(mode, niveau, comptemode(mode, lecon));
+        ecrireentree(mode, niveau, avant);
         return false;
     }
-    ecrireentree(mode, niveau, 0);
     return true;
 }
 

@@ -123,7 +123,9 @@ Regle verifierchamp(int boite, const QString &texte, const QString &estimation)
         return regleProbleme(s);
     case boitereponsebase:
     case boitereponseaide:
-        return s.isEmpty() ? Regle::reponsevide : Regle::aucune;
+        if (s.isEmpty())
+            return Regle::reponsevide;
+        return commenceparnombre(s) ? Regle::aucune : Regle::reponsesansnombre;
     case boiteestimation:
         return regleEstimation(s);
     case boitereponseestimation:
@@ -148,6 +150,8 @@ QString messageregle(Regle regle, const QString &texte)
         return QStringLiteral("Placer des mots-clés entre parenthèses.");
     case Regle::reponsevide:
         return QStringLiteral("Écrire la réponse du problème.");
+    case Regle::reponsesansnombre:
+        return QStringLiteral("La réponse doit commencer par un nombre écrit en chiffres. (Exemple: 14 ENFANTS)");
     case Regle::symbolesansnombre:
         return QStringLiteral("Le symbole « > » doit être suivi d'un nombre.");
     case Regle::quatrenombres:
@@ -236,11 +240,16 @@ QString capitalesreponse(const QString &texte)
     return r;
 }
 
-double valeurdebut(const QString &texte)
+namespace {
+
+// The number at the start of a text, as valeurdebut reads it, in the form toDouble
+// reads ("-12.5"); empty of digits when the text does not begin with a number.
+QString debutnumerique(const QString &texte, bool &chiffre)
 {
     QString chiffres;
     bool point = false;
     bool debut = true;
+    chiffre = false;
     for (const QChar c : texte) {
         if (c == QLatin1Char(' '))
             continue;
@@ -252,6 +261,7 @@ double valeurdebut(const QString &texte)
         debut = false;
         if (c.unicode() >= '0' && c.unicode() <= '9') {
             chiffres += c;
+            chiffre = true;
         } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !point) {
             point = true;
             chiffres += QLatin1Char('.');
@@ -259,11 +269,27 @@ double valeurdebut(const QString &texte)
             break;
         }
     }
+    return chiffres;
+}
+
+} // namespace
+
+double valeurdebut(const QString &texte)
+{
+    bool chiffre = false;
+    QString chiffres = debutnumerique(texte, chiffre);
     if (chiffres.endsWith(QLatin1Char('.')))
         chiffres += QLatin1Char('0');
     bool ok = false;
     const double v = chiffres.toDouble(&ok);
     return ok ? v : 0.0;
+}
+
+bool commenceparnombre(const QString &texte)
+{
+    bool chiffre = false;
+    debutnumerique(texte, chiffre);
+    return chiffre;
 }
 
 } // namespace verificationenonce

@@ -30,6 +30,7 @@ enum class Regle {
     parenthese,          // as many "(" as ")" are needed
     motscles,            // a problem text needs at least one "("
     reponsevide,         // an answer box left empty
+    reponsesansnombre,   // an answer that does not begin with its number
     symbolesansnombre,   // ">" with nothing after it
     quatrenombres,       // fewer than four numbers separated by "/"
     troistraits,         // four "/" or more
@@ -85,5 +86,10 @@ QString capitalesreponse(const QString &texte);
 // skipped, an optional sign, digits, one decimal point or comma. Stops at the first
 // character that cannot continue the number; no digit gives 0.
 double valeurdebut(const QString &texte);
+
+// True when valeurdebut reads at least one digit at the start of the text: the
+// activity reads the expected answer's number there, so an answer without one
+// ("six poires") could never be matched by a pupil.
+bool commenceparnombre(const QString &texte);
 
 } // namespace verificationenonce

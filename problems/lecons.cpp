@@ -170,8 +170,19 @@ void ecrirelecon(const QString &niveau)
     }
     const QString chemin = fichierlecon(s.leconcourante);
     const QByteArray octets = coderlecon(s.tableenonces);
-    const bool ecrit = fichiers::ecrireAtomique(chemin, octets);
     int nombre = nombrecomplets(s.tableenonces);
+    // lecon.lst never counts a problem that the file on disk does not hold, even
+    // when the program is stopped between the two writes: a count that goes down is
+    // recorded before the file is replaced, one that goes up only after. (The editor
+    // recounts every lesson when it opens, which puts back a count left short.)
+    if (nombre < nbenonces(s.leconcourante)) {
+        ecrireentree(0, niveau, nombre);
+        if (s.coderetour != 0) {
+            s.coderetour = 1; // told once by ecrireentree; the file stays as it was
+            return;
+        }
+    }
+    const bool ecrit = fichiers::ecrireAtomique(chemin, octets);
     s.coderetour = 0;
     if (!ecrit) {
         s.coderetour = 1;

@@ -11,6 +11,7 @@
 #include "problems/lecons.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/champfiltre.h"
+#include "shell/ecrans/entreebouton.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -53,6 +54,9 @@ creerexercice::creerexercice(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("creerexercice"));
+    // Enter presses the focused button here as in every window, whoever opens the
+    // screen.
+    installerEntreeBouton();
     etatsession &s = session();
     s.ecrancourant = ecran::editeur;
     m_mode = s.modeecran == editionlecon::modeenquetes ? editionlecon::modeenquetes : editionlecon::modeproblemes;
@@ -294,7 +298,7 @@ void creerexercice::commande3(int k)
         focusniveau();
         return;
     }
-    if (m_item->enregistrer(k, niveau()) == ItemEditeur::Issue::refuse)
+    if (m_item->enregistrer(k, m_itemedite, niveau()) == ItemEditeur::Issue::refuse)
         return;
     const int dernier = m_mode == editionlecon::modeenquetes ? 2 : 10;
     switch (k) {

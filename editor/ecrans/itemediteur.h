@@ -28,9 +28,10 @@ public:
     virtual void cacher() = 0;
     // True while the item's boxes are on the screen.
     virtual bool affiche() const = 0;
-    // Saves the item shown for the item button `bouton` (1 to 5), with the level
-    // typed for the lesson.
-    virtual Issue enregistrer(int bouton, const QString &niveau) = 0;
+    // Saves item `item` of the lesson for the item button `bouton` (1 to 5), with
+    // the level typed for the lesson. An empty item is passed over first; an item
+    // that is not on the screen records only the level.
+    virtual Issue enregistrer(int bouton, int item, const QString &niveau) = 0;
     virtual QWidget *premiereboite() const = 0;
 
     // The item buttons the editor enables and disables (index 1 to 6; 0 unused).

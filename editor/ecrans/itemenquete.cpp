@@ -283,10 +283,15 @@ bool ItemEnquete::verifier()
     return m_verifie;
 }
 
-ItemEditeur::Issue ItemEnquete::enregistrer(int bouton, const QString &niveau)
+ItemEditeur::Issue ItemEnquete::enregistrer(int bouton, int item, const QString &niveau)
 {
     etatsession &s = session();
     if (!affiche()) {
+        // An empty investigation off the screen is passed over, as on the screen.
+        const ee::Champs c =
+            ee::lirecode(texte::versAnsi(s.tableenonces[static_cast<size_t>(std::clamp(item, 1, 2) - 1)].textebase));
+        if (c.enfants.trimmed().isEmpty() && c.basse.trimmed().isEmpty())
+            return Issue::vide;
         ecrireentree(1, niveau, nbenquetes(s.leconcourante));
         return Issue::enregistre;
     }

@@ -27,7 +27,7 @@ public:
     void montrer(int item) override;
     void cacher() override;
     bool affiche() const override;
-    Issue enregistrer(int bouton, const QString &niveau) override;
+    Issue enregistrer(int bouton, int item, const QString &niveau) override;
     QWidget *premiereboite() const override;
 
     // "&Vérifier le choix de ces indices": true when the solver found values.

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 
+#include <algorithm>
+
 using namespace controlesediteur;
 namespace ve = verificationenonce;
 
@@ -235,7 +237,8 @@ void ItemProbleme::mettretexte(int b, const QString &texte)
 }
 
 // A multi-line box holds only what a lesson file can keep: characters of its code
-// page, and at most its length (a line break counts as one character, as typed).
+// page, and at most its length as the file stores it, where a line break takes two
+// characters (CR LF, written as the two-character marker).
 void ItemProbleme::limiter(int b)
 {
     if (m_limitation)
@@ -244,12 +247,15 @@ void ItemProbleme::limiter(int b)
     const QString avant = textebrut(m);
     QString apres;
     apres.reserve(avant.size());
-    for (const QChar c : avant) {
-        const QChar d = c;
-        if (d == QLatin1Char('\n') || (d >= QLatin1Char(' ') && texte::representable(QString(d))))
-            apres += d;
+    int stockes = 0;
+    for (const QChar d : avant) {
+        if (d != QLatin1Char('\n') && (d < QLatin1Char(' ') || !texte::representable(QString(d))))
+            continue;
+        stockes += d == QLatin1Char('\n') ? 2 : 1;
+        if (stockes > longueurboite(b))
+            break;
+        apres += d;
     }
-    apres.truncate(longueurboite(b));
     if (apres == avant)
         return;
     m_limitation = true;
@@ -434,26 +440,35 @@ bool ItemProbleme::touche(int b, QEvent *evenement)
     return false;
 }
 
-ItemEditeur::Issue ItemProbleme::enregistrer(int bouton, const QString &niveau)
+ItemEditeur::Issue ItemProbleme::enregistrer(int bouton, int item, const QString &niveau)
 {
     etatsession &s = session();
-    if (!affiche()) {
-        // Nothing of an item on the screen: the level alone is recorded, with the
-        // count the lesson has.
-        ecrireentree(0, niveau, nbenonces(s.leconcourante));
-        return Issue::enregistre;
-    }
-    if (vide()) {
-        if (bouton == 1) {
+    // An empty item is passed over before anything is written, shown or not: the
+    // item off the screen is the one of the lesson, as its boxes would show it.
+    const bool surlecran = affiche();
+    const enonce &rangee = s.tableenonces[static_cast<size_t>(std::clamp(item, 1, 10) - 1)];
+    if (surlecran ? vide() : (rangee.textebase.trimmed().isEmpty() && rangee.reponsebase.trimmed().isEmpty())) {
+        if (bouton == 1 && surlecran) {
             m_texte2[0]->setFocus(Qt::OtherFocusReason);
             return Issue::refuse;
         }
         return Issue::vide;
     }
+    if (!surlecran) {
+        // Nothing of an item on the screen: the level alone is recorded, with the
+        // count the lesson has.
+        ecrireentree(0, niveau, nbenonces(s.leconcourante));
+        return Issue::enregistre;
+    }
+    // The boxes go into the lesson before they are checked: a refused item keeps
+    // what the teacher wrote, and shows it again when the item comes back.
+    enonce &e = s.tableenonces[static_cast<size_t>(m_item - 1)];
+    for (int b = 0; b < 7; ++b)
+        e.*champs[b] = ve::nettoyer(texteboite(b));
+    e.reponseestimation = e.reponseestimation.toLower();
     for (int b = 0; b < 7; ++b)
         if (!controlerchamp(b, true))
             return Issue::refuse;
-    enonce &e = s.tableenonces[static_cast<size_t>(m_item - 1)];
     for (int b = 0; b < 7; ++b)
         e.*champs[b] = texteboite(b);
     e.reponseestimation = e.reponseestimation.toLower();

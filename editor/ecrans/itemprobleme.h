@@ -25,7 +25,7 @@ public:
     void montrer(int item) override;
     void cacher() override;
     bool affiche() const override;
-    Issue enregistrer(int bouton, const QString &niveau) override;
+    Issue enregistrer(int bouton, int item, const QString &niveau) override;
     QWidget *premiereboite() const override;
 
     // Validates box b (controlerchamp): cleans its text, applies its rule; on a

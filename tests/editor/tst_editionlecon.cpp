@@ -12,7 +12,12 @@
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
 
+#include <QRandomGenerator>
 #include <QtTest/QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +55,7 @@ private slots:
     void supprimable_data();
     void supprimable();
     void suppression();
+    void arretEntreLesDeuxEcritures();
     void codeenquete();
     void lirecode();
     void refusboites_data();
@@ -177,6 +183,50 @@ void TestEditionLecon::suppression()
     QCOMPARE(apres, tazmir);
     QCOMPARE(d.lire(QStringLiteral("lecon.lst")).mid(14 * 20 + 15, 2), QByteArray("  "));
     QVERIFY(messages.boites().isEmpty());
+}
+
+// The program stopped at any moment while a lesson is saved with more problems,
+// with fewer, or deleted: lecon.lst never counts a problem that the lesson file on
+// disk does not hold, so that no pupil is ever offered a lesson that is not there.
+// A child process saves in a loop and is killed after a random delay, many times.
+void TestEditionLecon::arretEntreLesDeuxEcritures()
+{
+    DossierTemporaire d;
+    MessagerieTest messages;
+    d.ecrire(QStringLiteral("lecon.lst"), QByteArray(3000, ' '));
+    lirecatalogue();
+    session().leconcourante = 15;
+    const std::array<enonce, 10> pleine = leconpleine();
+    std::array<enonce, 10> neuf = pleine;
+    neuf[9] = enonce{};
+    QRandomGenerator hasard(18);
+    int compte[11] = {};
+    for (int essai = 0; essai < 200; ++essai) {
+        const pid_t enfant = fork();
+        QVERIFY(enfant >= 0);
+        if (enfant == 0) {
+            for (;;) {
+                session().tableenonces = pleine;
+                ecrirelecon(QStringLiteral("CE1"));
+                session().tableenonces = neuf;
+                ecrirelecon(QStringLiteral("CE1"));
+                editionlecon::supprimerlecon(editionlecon::modeproblemes, QStringLiteral("CE1"));
+            }
+        }
+        usleep(static_cast<useconds_t>(hasard.bounded(500, 25000)));
+        kill(enfant, SIGKILL);
+        int etat = 0;
+        waitpid(enfant, &etat, 0);
+        const int catalogue = d.lire(QStringLiteral("lecon.lst")).at(14 * 20 + 15) - 32;
+        const int surdisque = editionlecon::compterproblemes(d.lire(QStringLiteral("LECON15.QLV")));
+        QVERIFY2(catalogue <= surdisque, qPrintable(QStringLiteral("essai %1 : lecon.lst compte %2, le fichier en a %3")
+                                                        .arg(essai)
+                                                        .arg(catalogue)
+                                                        .arg(surdisque)));
+        ++compte[std::clamp(catalogue, 0, 10)];
+    }
+    // The kills fell in both of the loop's lowerings (to 9, and to 0 by the deletion).
+    QVERIFY2(compte[0] > 0 && compte[9] > 0, qPrintable(QStringLiteral("%1 %2").arg(compte[0]).arg(compte[9])));
 }
 
 // Three children, 10 to 40 games, clues 0, 5 and 12.

@@ -74,6 +74,15 @@ void TestVerificationEnonce::champ_data()
         << QString() << Regle::aucune;
     QTest::newRow("réponse vide") << 1 << QStringLiteral("   ") << QString() << Regle::reponsevide;
     QTest::newRow("réponse d'aide présente") << 5 << QStringLiteral("5 BILLES") << QString() << Regle::aucune;
+    // The activity reads the expected number at the start of the answer: an answer
+    // that does not begin with one could never be matched by a pupil.
+    QTest::newRow("réponse en lettres") << 1 << QStringLiteral("SIX POIRES") << QString() << Regle::reponsesansnombre;
+    QTest::newRow("unité devant le nombre") << 5 << QStringLiteral("$ 12") << QString() << Regle::reponsesansnombre;
+    QTest::newRow("signe sans chiffre") << 1 << QStringLiteral("- DEGRÉS") << QString() << Regle::reponsesansnombre;
+    QTest::newRow("nombre négatif") << 1 << QStringLiteral("-5 DEGRÉS") << QString() << Regle::aucune;
+    QTest::newRow("virgule devant les chiffres") << 5 << QStringLiteral(",5 L") << QString() << Regle::aucune;
+    QTest::newRow("blanc dans le nombre") << 1 << QStringLiteral("  1 000 $") << QString() << Regle::aucune;
+    QTest::newRow("nombre seul") << 5 << QStringLiteral("7") << QString() << Regle::aucune;
 
     QTest::newRow("20/40/60/80") << 2 << QStringLiteral("20/40/60/80") << QString() << Regle::aucune;
     QTest::newRow("12,5/13/13,5/14") << 2 << QStringLiteral("12,5/13/13,5/14") << QString() << Regle::aucune;
@@ -147,6 +156,10 @@ void TestVerificationEnonce::messages_data()
         << 6 << QStringLiteral("  05  ") << QString()
         << QStringLiteral("Vérifier l'indice ou l'information.") + crlf + crlf
                + QStringLiteral("Ne pas écrire de « 0 » devant « 05 ».");
+    QTest::newRow("réponse sans nombre")
+        << 1 << QStringLiteral("six poires") << QString()
+        << QStringLiteral("Vérifier la réponse au problème de base.") + crlf + crlf
+               + QStringLiteral("La réponse doit commencer par un nombre écrit en chiffres. (Exemple: 14 ENFANTS)");
     QTest::newRow("réponse d'aide vide")
         << 5 << QStringLiteral(" ") << QString()
         << QStringLiteral("Vérifier la réponse au problème d'aide.") + crlf + crlf

@@ -75,6 +75,11 @@ private slots:
     void noteAnnoncee();
     void touchesDesBoites();
     void itemVide();
+    void itemVideAvantItemCache();
+    void refusGardeLesModifications();
+    void limiteEnCaracteresEnregistres();
+    void reponseSansNombre();
+    void entreeSurLesBoutons();
     void supprimerPuisReecrire();
     void enregistrementImpossible();
     void enqueteComposee();
@@ -541,6 +546,144 @@ void TestCreerexercice::itemVide()
     QCOMPARE(m_dossier->lire(QStringLiteral("lecon.lst")), catalogue);
     QVERIFY(m_messages->boites().isEmpty());
     QVERIFY(!controle<QLabel>(QStringLiteral("Etiquette7"))->property("refus").toBool());
+}
+
+// The save's first check is the empty item, then the item off the screen: a new
+// lesson whose first item is empty, left from its level box with "&Enregistrer et
+// quitter", writes nothing at all, not even its level; a lesson with problems has
+// its level recorded with its count.
+void TestCreerexercice::itemVideAvantItemCache()
+{
+    const QByteArray catalogue = [this] {
+        ouvrir(0);
+        return m_dossier->lire(QStringLiteral("lecon.lst"));
+    }();
+    choisir(20);
+    auto *niveau = controle<QLineEdit>(QStringLiteral("Texte1_0"));
+    QTRY_VERIFY(niveau->hasFocus());
+    QVERIFY(!boite(0)->isVisible());
+    niveau->selectAll();
+    QTest::keyClicks(niveau, QStringLiteral("CE2"));
+    clic(5);
+    QCOMPARE(m_navigation->journal, QStringList({"ouvrir 1", "fermer 9"}));
+    QCOMPARE(m_dossier->lire(QStringLiteral("lecon.lst")), catalogue);
+    QVERIFY(!QFile::exists(m_dossier->fichier(QStringLiteral("LECON20.QLV"))));
+
+    cleanup();
+    init();
+    ouvrir(0);
+    choisir(12);
+    niveau = controle<QLineEdit>(QStringLiteral("Texte1_0"));
+    QTRY_VERIFY(niveau->hasFocus());
+    niveau->selectAll();
+    QTest::keyClicks(niveau, QStringLiteral("CE2"));
+    const QByteArray fichier = m_dossier->lire(QStringLiteral("LECON12.QLV"));
+    clic(5);
+    QCOMPARE(m_dossier->lire(QStringLiteral("lecon.lst")).mid(11 * 20, 16), QByteArray("CE2            *"));
+    QCOMPARE(m_dossier->lire(QStringLiteral("LECON12.QLV")), fichier);
+}
+
+// A refused save leaves the teacher's writing in the lesson being edited: back in
+// the level box and on to the item again, the boxes show what was typed, not the
+// problem as it was read. Nothing reaches the disk.
+void TestCreerexercice::refusGardeLesModifications()
+{
+    ouvrir(0);
+    choisir(12);
+    auto *niveau = controle<QLineEdit>(QStringLiteral("Texte1_0"));
+    entree(niveau);
+    QTRY_VERIFY(boite(0)->hasFocus());
+    const QByteArray fichier = m_dossier->lire(QStringLiteral("LECON12.QLV"));
+    remplir(0, baseneuve);
+    remplir(2, QStringLiteral("20/40"));
+    clic(1);
+    QCOMPARE(m_ecran->itemedite(), 1);
+    QVERIFY(boite(2)->hasFocus());
+    QVERIFY(ligne7().contains(QStringLiteral("Il faut écrire quatre nombres")));
+    niveau->setFocus();
+    QTRY_VERIFY(!boite(0)->isVisible());
+    entree(niveau);
+    QTRY_VERIFY(boite(0)->hasFocus());
+    QCOMPARE(texte(0), baseneuve);
+    QCOMPARE(texte(2), QStringLiteral("20/40"));
+    QCOMPARE(m_dossier->lire(QStringLiteral("LECON12.QLV")), fichier);
+    // Put right, the item is saved with the teacher's text.
+    remplir(2, QStringLiteral("10/15/17/20"));
+    remplir(3, QStringLiteral("c"));
+    clic(1);
+    QCOMPARE(m_ecran->itemedite(), 2);
+    std::array<enonce, 10> lus;
+    decoderlecon(m_dossier->lire(QStringLiteral("LECON12.QLV")), lus);
+    QCOMPARE(lus[0].textebase, baseneuve);
+    QCOMPARE(lus[0].estimation, QStringLiteral("10/15/17/20"));
+}
+
+// The information box holds 100 characters as the lesson file stores them, where a
+// line break takes two: the saved line never grows beyond 100.
+void TestCreerexercice::limiteEnCaracteresEnregistres()
+{
+    ouvrir(0);
+    choisir(12);
+    entree(controle<QLineEdit>(QStringLiteral("Texte1_0")));
+    QTRY_VERIFY(boite(0)->hasFocus());
+    auto *info = qobject_cast<QPlainTextEdit *>(boite(6));
+    info->setFocus();
+    info->clear();
+    info->insertPlainText(QString(60, QLatin1Char('a')) + QLatin1Char('\n') + QString(45, QLatin1Char('b')));
+    QCOMPARE(texte(6), QString(60, QLatin1Char('a')) + QLatin1Char('\n') + QString(38, QLatin1Char('b')));
+    info->clear();
+    info->insertPlainText(QString(98, QLatin1Char('c')) + QStringLiteral("\n\nd"));
+    QCOMPARE(texte(6), QString(98, QLatin1Char('c')) + QLatin1Char('\n'));
+    info->clear();
+    info->insertPlainText(QStringLiteral("Pense\n") + QString(99, QLatin1Char('e')));
+    clic(1);
+    QCOMPARE(m_ecran->itemedite(), 2);
+    const QList<QByteArray> lignes = m_dossier->lire(QStringLiteral("LECON12.QLV")).split('\n');
+    QCOMPARE(lignes.at(4), QByteArray("Pense\xFD\xFE") + QByteArray(93, 'e') + '\r');
+}
+
+// An answer that does not begin with its number is refused: the activity reads the
+// number at its start, and no pupil could ever match "six poires".
+void TestCreerexercice::reponseSansNombre()
+{
+    ouvrir(0);
+    choisir(12);
+    entree(controle<QLineEdit>(QStringLiteral("Texte1_0")));
+    QTRY_VERIFY(boite(0)->hasFocus());
+    const QByteArray fichier = m_dossier->lire(QStringLiteral("LECON12.QLV"));
+    remplir(5, QStringLiteral("six poires"));
+    entree(boite(5));
+    QVERIFY(boite(5)->hasFocus());
+    QCOMPARE(ligne7(), QStringLiteral("Vérifier la réponse au problème d'aide.\r\n\r\n"
+                                      "La réponse doit commencer par un nombre écrit en chiffres. (Exemple: 14 ENFANTS)")
+                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    clic(1);
+    QCOMPARE(m_ecran->itemedite(), 1);
+    QCOMPARE(m_dossier->lire(QStringLiteral("LECON12.QLV")), fichier);
+    remplir(5, QStringLiteral("6 POIRES"));
+    clic(1);
+    QCOMPARE(m_ecran->itemedite(), 2);
+}
+
+// Enter presses the focused button of the editor, as in every window of the program.
+void TestCreerexercice::entreeSurLesBoutons()
+{
+    ouvrir(0);
+    choisir(12);
+    entree(controle<QLineEdit>(QStringLiteral("Texte1_0")));
+    QTRY_VERIFY(boite(0)->hasFocus());
+    auto *suivant = controle<QPushButton>(QStringLiteral("Commande3_1"));
+    suivant->setFocus();
+    entree(suivant);
+    QCOMPARE(m_ecran->itemedite(), 2);
+    auto *autre = controle<QPushButton>(QStringLiteral("Commande3_3"));
+    autre->setFocus();
+    entree(autre);
+    QTRY_VERIFY(!controle<QComboBox>(QStringLiteral("Liste1"))->isHidden());
+    auto *quitter = controle<QPushButton>(QStringLiteral("Commande3_6"));
+    quitter->setFocus();
+    QTest::keyClick(quitter, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(m_navigation->journal, QStringList({"ouvrir 1", "fermer 9"}));
 }
 
 // Deleting lesson 15: the file goes and its count is a blank; moving to another
