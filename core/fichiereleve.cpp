@@ -5,6 +5,7 @@
 #include "core/hasard.h"
 #include "core/messages.h"
 #include "core/texte.h"
+#include "core/verrou.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -413,8 +414,15 @@ void lirefiche(const QString &chemin, bool nomsseulement)
 void ecrirefiche(const QString &chemin)
 {
     etatsession &s = session();
-    // A retry writes the record as it then stands.
-    const auto texte = [&s] { return compresserfiche(textefiche(s.eleve)); };
+    // A retry writes the record as it then stands. The group folder may have gone
+    // meanwhile (removed from another computer): it is made again, so that the
+    // write, or retrying it, can succeed.
+    const bool disquette = dossier::surDisquette(chemin);
+    const auto texte = [&s, &chemin, disquette] {
+        if (!disquette)
+            QDir().mkpath(QFileInfo(dossier::versChemin(chemin)).absolutePath());
+        return compresserfiche(textefiche(s.eleve));
+    };
     s.coderetour = ecrireouabandonner(chemin, texte(), texte) ? 0 : 1;
 }
 
@@ -542,8 +550,15 @@ bool decompresserfiche(const QByteArray &fichier, QByteArray &texte)
 void enregistrerencours()
 {
     etatsession &s = session();
-    if (s.fichiercourant.isEmpty() || !s.aenregistrer)
-        return;
-    ecrirefiche(s.fichiercourant);
-    s.aenregistrer = false;
+    if (!s.fichiercourant.isEmpty() && s.aenregistrer) {
+        // A pupil taken over on another computer (this one stopped refreshing the
+        // lock for minutes) is that computer's now: its work is not overwritten.
+        if (verroueleve::valide())
+            ecrirefiche(s.fichiercourant);
+        else
+            message(QStringLiteral("Ce travail n'est pas enregistré : ce nom est utilisé sur un autre ordinateur."));
+        s.aenregistrer = false;
+    }
+    // The pupil leaves: the lock goes with them.
+    verroueleve::liberer();
 }

@@ -79,13 +79,15 @@ void lirefiche(const QString &chemin, bool nomsseulement);
 // coderetour, and leaves the session alone.
 int lireenregistrement(const QString &chemin, fichiereleve &e, bool nomsseulement);
 
-// Writes session().eleve to the file, replacing it in one step. On a failure asks
+// Writes session().eleve to the file, replacing it in one step; a group folder
+// removed meanwhile is made again. On a failure asks
 // to retry or cancel; session().coderetour is 0, or 1 when the user cancelled (the
 // file is then as it was).
 void ecrirefiche(const QString &chemin);
 
 // When the pupil leaves: writes the pupil in session to fichiercourant if a write is
-// due (aenregistrer), then clears aenregistrer.
+// due (aenregistrer) and the pupil's lock is still this program's, clears
+// aenregistrer and releases the lock.
 void enregistrerencours();
 
 // The drawings of the constructions activity are numbered 1 to nombredessins; a

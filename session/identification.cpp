@@ -1,12 +1,14 @@
 #include "session/identification.h"
 
 #include "core/dossier.h"
+#include "core/etatsession.h"
 #include "core/fichiereleve.h"
+#include "core/messages.h"
 #include "core/texte.h"
+#include "core/verrou.h"
 
 #include <QDir>
 #include <QFileInfo>
-
 
 namespace identification {
 
@@ -59,6 +61,51 @@ bool uneLettre(const QString &a, const QString &b)
 
 } // namespace
 
+bool creerdossiergroupe(const QString &chemin)
+{
+    const QString reel = dossier::versChemin(chemin);
+    while (!QDir().mkpath(reel)) {
+        const QString fin = dossier::surDisquette(session().reglages.dossiereleves) ? QStringLiteral("a disquette.")
+                                                                                  : QStringLiteral("e disque.");
+        if (message(QStringLiteral("Impossible d'écrire sur l") + fin, Icone::Exclamation,
+                    BoutonReessayer | BoutonAnnuler) != BoutonReessayer)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The pupil's lock, taken before the pupil file is read or written. It also keeps
+// the group folder just made: another computer's listing removes only empty group
+// folders, so the folder is made again if it went before the lock was in it.
+Trouve prendreverrou()
+{
+    etatsession &s = session();
+    for (int essai = 0; essai < 3; ++essai) {
+        switch (verroueleve::prendre(s.fichiercourant)) {
+        case Verrou::Prise::Pris:
+            return Trouve::Connu;
+        case Verrou::Prise::Occupe:
+            s.fichiercourant.clear();
+            message(QStringLiteral("Ce nom est déjà utilisé sur un autre ordinateur."));
+            return Trouve::Occupe;
+        case Verrou::Prise::Impossible:
+            // With registration refused no folder is made: an unknown group reads
+            // as an unknown pupil. A folder that cannot be written lets the pupil
+            // on without a lock, as nothing can be saved there either.
+            if (s.reglages.inscriptionrefusee || QFileInfo(dossier::versChemin(s.dossiergroupe)).isDir())
+                return Trouve::Connu;
+            if (!creerdossiergroupe(s.dossiergroupe))
+                return Trouve::Annule;
+            break;
+        }
+    }
+    return Trouve::Connu;
+}
+
+} // namespace
+
 bool nomsproches(const QString &a, const QString &b)
 {
     return uneLettre(forme(a), forme(b));
@@ -80,6 +127,43 @@ QString nomproche(const QString &dossiergroupe, const QString &prenom, const QSt
             return inscrit;
     }
     return {};
+}
+
+Trouve chercher(const QString &dossiergroupe)
+{
+    etatsession &s = session();
+    if (!s.reglages.inscriptionrefusee && !creerdossiergroupe(dossiergroupe))
+        return Trouve::Annule;
+    s.dossiergroupe = dossiergroupe;
+    nomfiche();
+    const Trouve prise = prendreverrou();
+    if (prise != Trouve::Connu)
+        return prise;
+    if (!verroueleve::fichier().isEmpty())
+        verrou::enlevercopies(s.fichiercourant);
+    nettoyerrestes(dossiergroupe);
+    verrou::nettoyer(dossiergroupe);
+    lirefiche(s.fichiercourant, false);
+    if (s.coderetour == 0)
+        return Trouve::Connu;
+    if (s.coderetour == 2 || s.coderetour == 3) {
+        verroueleve::liberer();
+        message(s.coderetour == 2 ? QStringLiteral("Le fichier de cet utilisateur est abîmé.")
+                                  : QStringLiteral("Le fichier de cet utilisateur est un lien symbolique : "
+                                                   "il n'est pas ouvert."));
+        s.coderetour = 0;
+        return Trouve::Abime;
+    }
+    return Trouve::Inconnu;
+}
+
+void inscrire(int lecon)
+{
+    etatsession &s = session();
+    s.eleve.couleurfond = 0xC0C000;
+    nouvellefiche(lecon);
+    s.eleve.activiteseleve = s.reglages.activitesdefaut;
+    ecrirefiche(s.fichiercourant);
 }
 
 } // namespace identification

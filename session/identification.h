@@ -26,4 +26,27 @@ bool nomsproches(const QString &a, const QString &b);
 // close to the typed ones, as nomsproches says; empty when none does.
 QString nomproche(const QString &dossiergroupe, const QString &prenom, const QString &nom);
 
+// Makes the group folder (a path as stored), asking to retry or cancel while it
+// cannot be made. False when the user cancelled.
+bool creerdossiergroupe(const QString &chemin);
+
+// What the search of the pupil of the card found.
+enum class Trouve {
+    Connu,   // the pupil file was read into session().eleve; the pupil's lock is held
+    Inconnu, // no such pupil; the lock is held while registration is asked
+    Abime,   // the file is damaged ("Le fichier de cet utilisateur est abîmé." told)
+    Occupe,  // the pupil is at work on another computer (told); nothing written
+    Annule,  // the group folder could not be made and the user cancelled
+};
+
+// Looks for the pupil named in session().eleve in the group folder `dossiergroupe`
+// (as dossierdugroupe gives it): makes the folder unless registration is refused,
+// sets dossiergroupe and fichiercourant, takes the pupil's lock, cleans the folder
+// of what interrupted writes and crashed computers left, and reads the pupil file.
+Trouve chercher(const QString &dossiergroupe);
+
+// Registers the pupil of the session as a new pupil starting at lesson `lecon`
+// and writes the pupil file (the lock is held since chercher).
+void inscrire(int lecon);
+
 } // namespace identification

@@ -6,12 +6,12 @@
 #include "core/menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
+#include "core/verrou.h"
 #include "session/identification.h"
 #include "session/sequenceur.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -369,41 +369,23 @@ void Feuille1::identifier()
         m_eleve[0]->setFocus();
         return;
     }
-    if (!s.reglages.inscriptionrefusee && !creerdossiergroupe(groupe)) {
-        m_eleve[0]->setFocus();
-        return;
-    }
-    s.dossiergroupe = groupe;
-    nettoyerrestes(groupe);
-    nomfiche();
-    lirefiche(s.fichiercourant, false);
-    if (s.coderetour == 0) {
+    switch (identification::chercher(groupe)) {
+    case identification::Trouve::Connu:
         confier();
         return;
-    }
-    m_commande2->setEnabled(false);
-    if (s.coderetour == 2 || s.coderetour == 3) {
-        message(s.coderetour == 2 ? QStringLiteral("Le fichier de cet utilisateur est abîmé.")
-                                  : QStringLiteral("Le fichier de cet utilisateur est un lien symbolique : "
-                                                   "il n'est pas ouvert."));
-        s.coderetour = 0;
+    case identification::Trouve::Inconnu:
+        m_commande2->setEnabled(false);
+        inconnu();
+        return;
+    case identification::Trouve::Abime:
+    case identification::Trouve::Occupe:
+        m_commande2->setEnabled(false);
+        m_eleve[0]->setFocus();
+        return;
+    case identification::Trouve::Annule:
         m_eleve[0]->setFocus();
         return;
     }
-    inconnu();
-}
-
-bool Feuille1::creerdossiergroupe(const QString &chemin)
-{
-    const QString reel = dossier::versChemin(chemin);
-    while (!QDir().mkpath(reel)) {
-        const QString fin = dossier::surDisquette(session().reglages.dossiereleves) ? QStringLiteral("a disquette.")
-                                                                                  : QStringLiteral("e disque.");
-        if (message(QStringLiteral("Impossible d'écrire sur l") + fin, Icone::Exclamation,
-                    BoutonReessayer | BoutonAnnuler) != BoutonReessayer)
-            return false;
-    }
-    return true;
 }
 
 void Feuille1::inconnu()
@@ -455,6 +437,7 @@ void Feuille1::oui()
 
 void Feuille1::non()
 {
+    verroueleve::liberer();
     m_cadre2->hide();
     for (QPushButton *b : m_commande5)
         b->setEnabled(false);
@@ -464,6 +447,7 @@ void Feuille1::non()
 
 void Feuille1::leconAnnuler()
 {
+    verroueleve::liberer();
     m_etiquette4->hide();
     m_cadre1->hide();
     m_eleve[0]->setFocus();
@@ -479,12 +463,8 @@ void Feuille1::leconOk()
         m_texte1->setFocus();
         return;
     }
-    etatsession &s = session();
     m_cadre1->hide();
-    s.eleve.couleurfond = 0xC0C000;
-    nouvellefiche(lecon);
-    s.eleve.activiteseleve = s.reglages.activitesdefaut;
-    ecrirefiche(s.fichiercourant);
+    identification::inscrire(lecon);
     confier();
 }
 

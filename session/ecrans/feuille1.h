@@ -36,7 +36,6 @@ private:
     void champFocus(int i);
     bool toucheChamp(int i, QKeyEvent *k);
     void identifier();
-    bool creerdossiergroupe(const QString &chemin);
     void inconnu();
     void texteCadre2();
     void oui();
