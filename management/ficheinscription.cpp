@@ -158,6 +158,11 @@ Resultat modifier(QList<EntreeInscription> &entrees, int entree, const QString &
     if (entree < 0 || entree >= entrees.size())
         return Resultat::Inchange;
     const QString ancienchemin = entrees[entree].chemin;
+    // A pupil at work on a computer is neither changed nor renamed: that computer
+    // would write its own record back over the change.
+    const std::unique_ptr<Verrou> verrou = inscriptions::reserver(ancienchemin);
+    if (!verrou)
+        return Resultat::Echec;
     s.fichiercourant = ancienchemin;
     // The record as saved: a refused change puts it back whole, so that the next
     // save compares with it and writes nothing half applied.
@@ -203,6 +208,13 @@ Resultat modifier(QList<EntreeInscription> &entrees, int entree, const QString &
     if (!change)
         return Resultat::Inchange;
 
+    // The new name may be at work too (a pupil registering under it right now).
+    std::unique_ptr<Verrou> verrounouveau;
+    if (s.fichiercourant != ancienchemin) {
+        verrounouveau = inscriptions::reserver(s.fichiercourant);
+        if (!verrounouveau)
+            return refuser(Resultat::Echec);
+    }
     if (s.fichiercourant == ancienchemin)
         ecrirefiche(s.fichiercourant);
     else

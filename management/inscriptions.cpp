@@ -58,7 +58,80 @@ int groupedudossier(const QString &chemindossier)
     return -1;
 }
 
+// The name of a pupil as the teacher reads it ("ANNE MARTIN"), the session's
+// record left as it was.
+QString nomdeleleve(const QString &chemin)
+{
+    etatsession &s = session();
+    const fichiereleve garde = s.eleve;
+    const int code = s.coderetour;
+    s.eleve.prenom.clear();
+    s.eleve.nom.clear();
+    lirefiche(chemin, true);
+    const QString nom = (s.eleve.prenom.trimmed() + QLatin1Char(' ') + s.eleve.nom.trimmed()).trimmed();
+    s.eleve = garde;
+    s.coderetour = code;
+    return nom.isEmpty() ? QFileInfo(dossier::versChemin(chemin)).fileName() : nom;
+}
+
+// The box that says which pupils were kept because they are at work.
+void direautravail(const QStringList &noms)
+{
+    if (noms.isEmpty())
+        return;
+    const QString &n = session().sautligne;
+    if (noms.size() == 1) {
+        message(noms[0] + QStringLiteral(" travaille en ce moment sur un autre ordinateur.") + n
+                    + QStringLiteral("Son inscription n'a pas été supprimée."),
+                Icone::Information);
+        return;
+    }
+    message(QStringLiteral("Ces élèves travaillent en ce moment sur un autre ordinateur.") + n
+                + QStringLiteral("Leurs inscriptions n'ont pas été supprimées :") + n + noms.join(n),
+            Icone::Information);
+}
+
+// Deletes the group's pupil files but those of pupils at work (their names are
+// added to `gardes`). False when a file could not be deleted.
+bool viderdossier(int groupe, QStringList &gardes)
+{
+    const QString chemin = cheminfolder(groupe);
+    QDir d(chemin);
+    if (!QFileInfo(chemin).isDir())
+        return true;
+    // A group folder that is a link leads outside the pupils' folder: nothing is
+    // deleted through it.
+    if (dossierlien(chemin))
+        return false;
+    nettoyerrestes(chemin);
+    const QFileInfoList fichiers = fichiersdugroupe(d);
+    for (const QFileInfo &f : fichiers) {
+        std::unique_ptr<Verrou> v;
+        if (nomdefiche(f.fileName())) {
+            v = std::make_unique<Verrou>(f.absoluteFilePath());
+            if (v->prendre() == Verrou::Prise::Occupe) {
+                gardes.append(nomdeleleve(f.absoluteFilePath()));
+                continue;
+            }
+        }
+        if (!QFile::remove(f.absoluteFilePath()))
+            return false;
+    }
+    QDir().rmdir(chemin);
+    return true;
+}
+
 } // namespace
+
+std::unique_ptr<Verrou> reserver(const QString &chemin)
+{
+    auto v = std::make_unique<Verrou>(chemin);
+    if (v->prendre() != Verrou::Prise::Occupe)
+        return v;
+    message(nomdeleleve(chemin) + QStringLiteral(" travaille en ce moment sur un autre ordinateur."),
+            Icone::Information);
+    return nullptr;
+}
 
 QString codegroupe(int groupe)
 {
@@ -143,33 +216,29 @@ void supprimerfichier(const QString &chemin)
         return;
     if (groupedudossier(f.absolutePath()) < 0 || dossierlien(f.absolutePath()))
         return;
+    const std::unique_ptr<Verrou> verrou = reserver(f.absoluteFilePath());
+    if (!verrou) {
+        s.coderetour = 2;
+        return;
+    }
     if (QFile::remove(f.absoluteFilePath()))
         s.coderetour = 0;
 }
 
 bool supprimergroupe(int groupe)
 {
-    const QString chemin = cheminfolder(groupe);
-    QDir d(chemin);
-    if (!QFileInfo(chemin).isDir())
-        return true;
-    // A group folder that is a link leads outside the pupils' folder: nothing is
-    // deleted through it.
-    if (dossierlien(chemin))
-        return false;
-    nettoyerrestes(dossiergroupe(groupe));
-    const QFileInfoList fichiers = fichiersdugroupe(d);
-    for (const QFileInfo &f : fichiers)
-        if (!QFile::remove(f.absoluteFilePath()))
-            return false;
-    QDir().rmdir(chemin);
-    return true;
+    QStringList gardes;
+    const bool ok = viderdossier(groupe, gardes);
+    direautravail(gardes);
+    return ok;
 }
 
 void supprimertouslesgroupes()
 {
+    QStringList gardes;
     for (int g = 0; g < 100; ++g)
-        supprimergroupe(g);
+        viderdossier(g, gardes);
+    direautravail(gardes);
 }
 
 void consignechoix(const QString &nom, const QString &pronom, const QString &accord, const QString &extra)

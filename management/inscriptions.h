@@ -10,11 +10,13 @@
 // group folder that is a link; a path is never taken as a pattern.
 
 #include "core/etatsession.h"
+#include "core/verrou.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace inscriptions {
 
@@ -55,18 +57,28 @@ Lecture lireinscriptions(const QString &dossier, QList<EntreeInscription> &entre
 // code page; each path moves with its name.
 void trierinscriptions(QList<EntreeInscription> &entrees, int n);
 
+// The pupil's lock, taken for the teacher while a pupil file is changed or deleted,
+// so that no computer identifies the pupil meanwhile. Null when the pupil is at
+// work on another computer; "… travaille en ce moment sur un autre ordinateur."
+// has then been told. A folder where no lock can be made gives a lock not held
+// (nothing can be written there either).
+std::unique_ptr<Verrou> reserver(const QString &chemin);
+
 // Deletes one pupil file. session().coderetour: 0 deleted; 1 not deleted (the file
 // cannot be removed, or the path is not a pupil file inside a group folder of the
-// pupils' folder: nothing is touched then).
+// pupils' folder: nothing is touched then); 2 not deleted, the pupil being at work
+// on another computer (told).
 void supprimerfichier(const QString &chemin);
 
 // Deletes the pupil files of a group folder one after the other, stopping at the
 // first that cannot be deleted, then removes the folder if it is left empty (a
-// file that is not a pupil file keeps it). False when a pupil file could not be
+// file that is not a pupil file keeps it). The pupils at work on a computer are
+// kept, and the teacher is told who. False when a pupil file could not be
 // deleted, or when the group folder is a link.
 bool supprimergroupe(int groupe);
 
-// Deletes every group, ignoring failures group by group.
+// Deletes every group, ignoring failures group by group; the pupils at work are
+// kept and told in one box.
 void supprimertouslesgroupes();
 
 // The boxes of registration management.

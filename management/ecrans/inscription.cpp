@@ -688,7 +688,8 @@ void inscription::supprimerchoisies()
     for (int k : std::as_const(choisies)) {
         inscriptions::supprimerfichier(s.inscriptionsgroupe[k].chemin);
         if (s.coderetour != 0) {
-            message(QStringLiteral("Impossible de supprimer le(s) inscription(s)"));
+            if (s.coderetour == 1) // 2: a pupil at work, told already
+                message(QStringLiteral("Impossible de supprimer le(s) inscription(s)"));
             m_liste[2]->setFocus();
             return;
         }
