@@ -109,6 +109,15 @@ bool recompterlecons()
     return ecrireenplace(chemincatalogue(), 0, s.cataloguelecons.left(taillecatalogue));
 }
 
+std::unique_ptr<Verrou> reserverlecons()
+{
+    auto v = std::make_unique<Verrou>(chemincatalogue());
+    if (v->prendre() != Verrou::Prise::Occupe)
+        return v;
+    message(QStringLiteral("Les leçons sont en cours de modification sur un autre ordinateur."), Icone::Information);
+    return nullptr;
+}
+
 bool leconsupprimable(int lecon)
 {
     if (lecon < 1 || lecon > nombrelecons)

@@ -4,8 +4,12 @@
 // sentences the editor shows about a lesson, the help lines of the problem boxes,
 // and the deletion of a lesson's problems or investigations.
 
+#include "core/verrou.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 namespace editionlecon {
 
@@ -20,6 +24,13 @@ int compterproblemes(const QByteArray &octets);
 // The investigations of a lesson's record: 2 when the second code is present
 // (whatever the first), 1 when only the first is, else 0.
 int compterenquetes(const QByteArray &premiere, const QByteArray &seconde);
+
+// The lock of the lessons, held while an editor is open (beside "lecon.lst" in the
+// data folder): two editors on two computers of one data folder would each save
+// over what the other saved. Null when the lessons are being edited elsewhere;
+// "Les leçons sont en cours de modification sur un autre ordinateur." has then
+// been told.
+std::unique_ptr<Verrou> reserverlecons();
 
 // Reads "tazmir" and every lesson file, counts the problems and investigations of
 // lessons 1 to 150, puts the counts into cataloguelecons (read from lecon.lst first,

@@ -142,7 +142,20 @@ void creerexercice::construire()
     m_minuterie1 = minuterie(this, QStringLiteral("Minuterie1"));
     connect(m_minuterie1, &QTimer::timeout, this, [this] { listelecons(); });
     m_minuterie2 = minuterie(this, QStringLiteral("Minuterie2"));
-    connect(m_minuterie2, &QTimer::timeout, this, [this] { recompter(); });
+    connect(m_minuterie2, &QTimer::timeout, this, [this] {
+        // An editor already open on another computer: this one leaves before it
+        // writes anything (the recount writes the catalogue).
+        m_verrou = editionlecon::reserverlecons();
+        if (!m_verrou) {
+            quitter();
+            return;
+        }
+        m_entretien->start();
+        recompter();
+    });
+    m_entretien = new QTimer(this);
+    m_entretien->setInterval(static_cast<int>(verrou::rafraichissement * 1000));
+    connect(m_entretien, &QTimer::timeout, this, [this] { m_verrou->rafraichir(); });
 
     // While the lessons are counted only the label shows.
     for (QWidget *w : std::initializer_list<QWidget *>{m_etiquette6, m_liste1, m_commande1, m_etiquette2[0], m_texte1,

@@ -7,6 +7,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+
+class Verrou;
 
 class ItemEditeur;
 class QComboBox;
@@ -56,5 +59,8 @@ private:
     QLabel *m_etiquette7 = nullptr;
     QTimer *m_minuterie1 = nullptr;
     QTimer *m_minuterie2 = nullptr;
+    // The lessons' lock while this editor is open, and its refresh.
+    std::unique_ptr<Verrou> m_verrou;
+    QTimer *m_entretien = nullptr;
     ItemEditeur *m_item = nullptr;
 };
