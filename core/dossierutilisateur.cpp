@@ -1,5 +1,10 @@
 #include "core/dossierutilisateur.h"
 
+#include "core/fichierssurs.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,21 +66,28 @@ bool ensemencer(const QString &livre, const QString &cible, QStringList *copies,
         if (QFileInfo(vers).exists() || QFileInfo(vers).isSymLink())
             continue;
         // Copy under a temporary name, then rename, so an interrupted start leaves no
-        // half-copied lesson that the next start would take as present.
-        const QString provisoire = vers + QStringLiteral(".copie");
+        // half-copied lesson that the next start would take as present. The name is
+        // this start's own: on a shared data folder another computer may be copying
+        // the same file at the same moment. Whichever renames first wins; the other
+        // finds the file there, which is all it needed.
+        const QString provisoire = vers + QStringLiteral(".copie%1-%2")
+                                                     .arg(QCoreApplication::applicationPid())
+                                                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         QFile::remove(provisoire);
-        if (!QFile::copy(source.filePath(nom), provisoire)
-            || !QFile::setPermissions(provisoire, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                                     | QFile::ReadOther)
-            || !QFile::rename(provisoire, vers)) {
-            QFile::remove(provisoire);
+        const bool copie = QFile::copy(source.filePath(nom), provisoire)
+                           && QFile::setPermissions(provisoire, fichiers::droitsnouveaux());
+        if (copie && QFile::rename(provisoire, vers)) {
+            if (copies)
+                copies->append(nom);
+            continue;
+        }
+        QFile::remove(provisoire);
+        if (!QFileInfo(vers).exists()) {
             if (erreur)
                 *erreur = QStringLiteral("Impossible de copier « %1 » dans le dossier « %2 ».")
                               .arg(nom, QDir::toNativeSeparators(cible));
             return false;
         }
-        if (copies)
-            copies->append(nom);
     }
     return true;
 }

@@ -11,10 +11,37 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace fichiers {
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// The process's umask. Linux shows it in /proc; elsewhere umask() can only be read
+// by setting it, and is set back at once.
+mode_t masqueutilisateur()
+{
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (statut.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &ligne : statut.readAll().split('\n')) {
+            if (ligne.startsWith("Umask:")) {
+                bool ok = false;
+                const uint m = ligne.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return static_cast<mode_t>(m);
+            }
+        }
+    }
+    const mode_t masque = ::umask(022);
+    ::umask(masque);
+    return masque;
+}
+#endif
+
+} // namespace
 
 Lecture lireBorne(const QString &chemin, qint64 limite, QByteArray &octets)
 {
@@ -39,6 +66,9 @@ bool ecrireAtomique(const QString &chemin, const QByteArray &octets, QString *er
             *erreur = QStringLiteral("Le fichier est un lien symbolique.");
         return false;
     }
+    // QSaveFile gives the new file the old one's mode, or the umask's rights.
+    const QFileInfo ancien(vrai);
+    const bool existe = ancien.exists();
     QSaveFile f(vrai);
     if (!f.open(QIODevice::WriteOnly)) {
         if (erreur)
@@ -59,6 +89,13 @@ bool ecrireAtomique(const QString &chemin, const QByteArray &octets, QString *er
             *erreur = f.errorString();
         return false;
     }
+#ifdef Q_OS_UNIX
+    // The new file belongs to the writer's own group unless the folder is
+    // set-group-ID: it is given back the old file's group, which the writer can do
+    // when it belongs to that group (the accounts of a school's shared folder do).
+    if (existe && QFileInfo(vrai).groupId() != ancien.groupId())
+        (void)::chown(QFile::encodeName(vrai).constData(), static_cast<uid_t>(-1), ancien.groupId());
+#endif
     return true;
 }
 
@@ -112,6 +149,28 @@ bool ecrireNomme(const QString &chemin, const QByteArray &octets)
         return false;
     }
     return true;
+}
+
+QFileDevice::Permissions droitsnouveaux()
+{
+#ifdef Q_OS_UNIX
+    const mode_t mode = 0666 & ~masqueutilisateur();
+    QFileDevice::Permissions p;
+    const std::pair<mode_t, QFileDevice::Permissions> bits[] = {
+        {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+        {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {S_IRGRP, QFileDevice::ReadGroup},
+        {S_IWGRP, QFileDevice::WriteGroup},
+        {S_IROTH, QFileDevice::ReadOther},
+        {S_IWOTH, QFileDevice::WriteOther}};
+    for (const auto &[bit, droit] : bits)
+        if (mode & bit)
+            p |= droit;
+    return p;
+#else
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
+           | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+#endif
 }
 
 } // namespace fichiers

@@ -5,6 +5,7 @@
 // or access file. Reading takes a bound and never allocates more than it.
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 namespace fichiers {
@@ -28,7 +29,10 @@ enum class Liens {
 
 // Replaces the file's content by `octets` atomically. The path is taken as the
 // program stores it. False when the new content could not be put in place; the old
-// file is then untouched, and `erreur`, when given, says why.
+// file is then untouched, and `erreur`, when given, says why. A file replaced keeps
+// the mode and the group of the one it replaces (a folder shared by the accounts of
+// one group stays writable by all); a new file gets droitsnouveaux() and the group
+// the folder gives (a set-group-ID folder's own).
 bool ecrireAtomique(const QString &chemin, const QByteArray &octets, QString *erreur = nullptr,
                     Liens liens = Liens::suivre);
 
@@ -42,5 +46,9 @@ inline constexpr char marqueTemporaire[] = ".quendral-";
 // name of the program's own, then put in place of the file in one step. The
 // cleaning can thus never take someone else's file for one of its copies.
 bool ecrireNomme(const QString &chemin, const QByteArray &octets);
+
+// The rights of a file the program creates: read and write for all, less what the
+// umask takes away (a school's shared folder sets a umask of 002).
+QFileDevice::Permissions droitsnouveaux();
 
 } // namespace fichiers
