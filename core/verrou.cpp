@@ -19,6 +19,8 @@
 #else
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -91,19 +93,36 @@ QByteArray texteContenu(const QByteArray &jeton)
            + QByteArray::number(verrou::instant()) + '\n' + jeton + '\n';
 }
 
-// Creates the file only if it does not exist, with the given content.
-bool creerExclusif(const QString &chemin, const QByteArray &octets)
+enum class Creation { Cree, Existe, Impossible };
+
+// Creates the file only if it does not exist, with the given content. "Existe" is
+// told by the system's own answer, not by looking for the file afterwards: a
+// network filesystem's cache may still show it absent.
+Creation creerExclusif(const QString &chemin, const QByteArray &octets)
 {
+#ifdef Q_OS_UNIX
+    const QByteArray nom = QFile::encodeName(chemin);
+    const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? Creation::Existe : Creation::Impossible;
+    const bool ecrit = ::write(fd, octets.constData(), static_cast<size_t>(octets.size())) == octets.size();
+    if (::close(fd) != 0 || !ecrit) {
+        ::unlink(nom.constData());
+        return Creation::Impossible;
+    }
+    return Creation::Cree;
+#else
     QFile f(chemin);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
+        return QFileInfo::exists(chemin) ? Creation::Existe : Creation::Impossible;
     if (f.write(octets) != octets.size() || !f.flush()) {
         f.close();
         f.remove();
-        return false;
+        return Creation::Impossible;
     }
     f.close();
-    return true;
+    return Creation::Cree;
+#endif
 }
 
 bool memeContenu(const verrou::Contenu &a, const verrou::Contenu &b)
@@ -119,12 +138,12 @@ bool enleverAbandonne(const QString &chemin, const verrou::Contenu &vu)
 {
     const QString cheminGarde = chemin + garde;
     const QByteArray jeton = nouveauJeton();
-    if (!creerExclusif(cheminGarde, texteContenu(jeton))) {
+    if (creerExclusif(cheminGarde, texteContenu(jeton)) != Creation::Cree) {
         const verrou::Contenu g = verrou::lire(cheminGarde);
         if (etatDe(g, cheminGarde) != verrou::Etat::Abandonne)
             return false;
         QFile::remove(cheminGarde);
-        if (!creerExclusif(cheminGarde, texteContenu(jeton)))
+        if (creerExclusif(cheminGarde, texteContenu(jeton)) != Creation::Cree)
             return false;
     }
     bool enleve = false;
@@ -269,22 +288,24 @@ Verrou::Prise Verrou::prendre()
     m_pris = false;
     // Three rounds: a lock removed as abandoned may be taken by someone else first.
     for (int essai = 0; essai < 3; ++essai) {
-        if (creerExclusif(m_chemin, contenu())) {
+        switch (creerExclusif(m_chemin, contenu())) {
+        case Creation::Cree:
             m_pris = true;
             verrou::enlevercopies(m_chemin);
             return Prise::Pris;
-        }
-        if (!QFileInfo::exists(m_chemin)) {
-            if (!QFileInfo(QFileInfo(m_chemin).absolutePath()).isDir())
-                return Prise::Impossible;
-            continue; // released in between
+        case Creation::Impossible:
+            return Prise::Impossible;
+        case Creation::Existe:
+            break;
         }
         const verrou::Contenu c = verrou::lire(m_chemin);
+        if (!c.lisible && !QFileInfo::exists(m_chemin))
+            continue; // released in between
         if (etatDe(c, m_chemin) != verrou::Etat::Abandonne)
             return Prise::Occupe;
         enleverAbandonne(m_chemin, c);
     }
-    return QFileInfo::exists(m_chemin) ? Prise::Occupe : Prise::Impossible;
+    return Prise::Occupe;
 }
 
 bool Verrou::tenu() const

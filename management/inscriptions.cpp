@@ -158,7 +158,9 @@ QList<int> listergroupes()
         if (!QFileInfo(chemin).isDir())
             continue;
         nettoyerrestes(chemin);
-        // Removing a folder fails while it holds anything: only empty groups go.
+        verrou::nettoyer(chemin);
+        // Removing a folder fails while it holds anything: only empty groups go (a
+        // pupil at work, even one registering, keeps the folder with the lock).
         if (!QDir().rmdir(chemin))
             groupes.append(g);
     }

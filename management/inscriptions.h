@@ -38,7 +38,8 @@ void creerdossiers();
 
 // The groups that hold files, in increasing order. On the way, the folder of each
 // group is cleaned of the leftovers of interrupted writes (nettoyerrestes, which
-// spares a write still in progress) and removed when it is
+// spares a write still in progress) and of the locks that crashed computers left
+// (verrou::nettoyer), and removed when it is
 // empty, so that a group whose last pupil was deleted disappears.
 QList<int> listergroupes();
 

@@ -3,6 +3,7 @@
 
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
+#include "core/horloge.h"
 #include "core/verrou.h"
 #include "management/ficheinscription.h"
 #include "management/inscriptions.h"
@@ -29,6 +30,7 @@ private slots:
     void renommerUnEleveLibre();
     void supprimerGroupeGardeCeuxAuTravail();
     void supprimerTousLesGroupes();
+    void listeRetireLesVerrousAbandonnes();
 
 private:
     QString eleve(int groupe, const QString &prenom, const QString &nom);
@@ -195,6 +197,25 @@ void TestElevesAuTravail::supprimerTousLesGroupes()
     QCOMPARE(inscriptions::listergroupes(), (QList<int>{3, 7}));
     QVERIFY(QFile::exists(anne));
     QVERIFY(QFile::exists(luc));
+}
+
+// A computer switched off while a pupil was registering in a new group: once its
+// lock is abandoned, the teacher's listing removes it and the empty group with it.
+void TestElevesAuTravail::listeRetireLesVerrousAbandonnes()
+{
+    HorlogeManuelle h;
+    installerHorloge(&h);
+    QDir().mkpath(inscriptions::dossiergroupe(8));
+    const QString fiche = inscriptions::dossiergroupe(8) + nomfichier(QStringLiteral("PAUL"), QStringLiteral("ROY"));
+    autravail(fiche);
+    QFile::copy(m_ailleurs.back()->chemin(), m_ailleurs.back()->chemin() + QStringLiteral(".x"));
+    m_ailleurs.clear();
+    QFile::rename(verrou::chemindeverrou(fiche) + QStringLiteral(".x"), verrou::chemindeverrou(fiche));
+    QCOMPARE(inscriptions::listergroupes(), QList<int>{8});
+    h.attendre(400);
+    QCOMPARE(inscriptions::listergroupes(), QList<int>{});
+    QVERIFY(!QFileInfo::exists(inscriptions::dossiergroupe(8)));
+    installerHorloge(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestElevesAuTravail)
