@@ -69,6 +69,7 @@ bool ecrireAtomique(const QString &chemin, const QByteArray &octets, QString *er
     // QSaveFile gives the new file the old one's mode, or the umask's rights.
     const QFileInfo ancien(vrai);
     const bool existe = ancien.exists();
+    const uint groupe = existe ? ancien.groupId() : 0; // read now: QFileInfo reads lazily
     QSaveFile f(vrai);
     if (!f.open(QIODevice::WriteOnly)) {
         if (erreur)
@@ -93,8 +94,8 @@ bool ecrireAtomique(const QString &chemin, const QByteArray &octets, QString *er
     // The new file belongs to the writer's own group unless the folder is
     // set-group-ID: it is given back the old file's group, which the writer can do
     // when it belongs to that group (the accounts of a school's shared folder do).
-    if (existe && QFileInfo(vrai).groupId() != ancien.groupId())
-        (void)::chown(QFile::encodeName(vrai).constData(), static_cast<uid_t>(-1), ancien.groupId());
+    if (existe && QFileInfo(vrai).groupId() != groupe)
+        (void)::chown(QFile::encodeName(vrai).constData(), static_cast<uid_t>(-1), groupe);
 #endif
     return true;
 }

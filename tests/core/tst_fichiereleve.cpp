@@ -418,7 +418,7 @@ void TestFichierEleve::ecritureAnnulee_data()
     QTest::newRow("disquette retiree") << QStringLiteral("A:\\QUEND05\\ELIC2STP.FKN") << false << false << disquette;
     QTest::newRow("lecteur b en minuscule") << QStringLiteral("b:\\QUEND05\\ELIC2STP.FKN") << false << false
                                             << disquette;
-    QTest::newRow("dossier du groupe absent") << QStringLiteral("QUEND05\\ELIC2STP.FKN") << false << false << disque;
+    // A group folder removed meanwhile is made again: see tst_fichierspartages.
 #ifdef Q_OS_UNIX
     QTest::newRow("disque plein") << QStringLiteral("ELIC2STP.FKN") << true << true << disque;
 #endif

@@ -1,6 +1,8 @@
 // Files the program writes in a folder shared by several accounts and computers.
 
 #include "core/dossierutilisateur.h"
+#include "core/etatsession.h"
+#include "core/fichiereleve.h"
 #include "core/fichierssurs.h"
 
 #include "support/dossiertemporaire.h"
@@ -55,6 +57,7 @@ private slots:
     void remplaceGardeModeEtGroupe();
     void dossierSetGid();
     void deuxDemarragesEnsemble();
+    void dossierDuGroupeRefait();
 };
 
 void TestFichiersPartages::nouveauFichierSelonUmask_data()
@@ -152,6 +155,21 @@ void TestFichiersPartages::deuxDemarragesEnsemble()
         QCOMPARE(noms.size(), 60);
         QCOMPARE(QFileInfo(cible + QStringLiteral("/LECON7.QLV")).size(), 4000);
     }
+}
+
+// A group folder removed by another computer (its listing) before the pupil's file
+// was written: the write makes it again instead of failing until cancelled.
+void TestFichiersPartages::dossierDuGroupeRefait()
+{
+    DossierTemporaire d;
+    session().eleve.prenom = QStringLiteral("ANNE");
+    session().eleve.nom = QStringLiteral("ROY");
+    nouvellefiche(3);
+    ecrirefiche(QStringLiteral("QUEND05\\ELIC2STP.FKN"));
+    QCOMPARE(session().coderetour, 0);
+    lirefiche(d.fichier(QStringLiteral("QUEND05/ELIC2STP.FKN")), false);
+    QCOMPARE(session().coderetour, 0);
+    QCOMPARE(session().eleve.prenom, QStringLiteral("ANNE"));
 }
 
 QTEST_GUILESS_MAIN(TestFichiersPartages)
