@@ -127,6 +127,12 @@ bool ecrireNomme(const QString &chemin, const QByteArray &octets)
     const QString vrai = dossier::versChemin(chemin);
     if (QFileInfo(vrai).isSymLink())
         return false;
+#ifdef Q_OS_UNIX
+    // The copy that replaces a pupil's file takes that file's mode and group, so that
+    // every account of a school's shared folder can still write it.
+    struct stat ancien {};
+    const bool existe = ::stat(QFile::encodeName(vrai).constData(), &ancien) == 0;
+#endif
     QFile f;
     for (int essai = 0; !f.isOpen(); ++essai) {
         f.setFileName(vrai + QLatin1String(marqueTemporaire) + sixAuHasard());
@@ -136,6 +142,13 @@ bool ecrireNomme(const QString &chemin, const QByteArray &octets)
     }
     bool ok = f.write(octets) == octets.size() && f.flush() && f.error() == QFileDevice::NoError;
 #ifdef Q_OS_UNIX
+    if (existe) {
+        // The group first: changing it may clear the set-ID bits the mode then puts back.
+        // Either may be refused (an account outside the group), which is no reason to
+        // lose the pupil's work.
+        (void)::fchown(f.handle(), static_cast<uid_t>(-1), ancien.st_gid);
+        (void)::fchmod(f.handle(), ancien.st_mode & 07777);
+    }
     ok = ok && ::fsync(f.handle()) == 0;
 #endif
     f.close();

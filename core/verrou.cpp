@@ -225,7 +225,11 @@ int enlevercopies(const QString &chemin)
 {
     const QFileInfo fichier(dossier::versChemin(chemin));
     const QDir d = fichier.absoluteDir();
-    static const QRegularExpression copie(QStringLiteral("^\\.[0-9A-Za-z]{6}$"));
+    // Only the program's own copies: a teacher's "ELEVE.CQH.ancien" has the same shape
+    // as a copy of six random signs without the program's mark.
+    static const QRegularExpression copie(QStringLiteral("^")
+                                          + QRegularExpression::escape(QLatin1String(fichiers::marqueTemporaire))
+                                          + QStringLiteral("[0-9A-Za-z]{6}$"));
     int enleves = 0;
     const QString prefixe = fichier.fileName();
     const QStringList noms = d.entryList({prefixe + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);

@@ -82,9 +82,13 @@ void TestFichiersPartages::nouveauFichierSelonUmask()
 void TestFichiersPartages::remplaceGardeModeEtGroupe_data()
 {
     QTest::addColumn<uint>("avant");
-    QTest::newRow("group-writable") << 0664u;
-    QTest::newRow("private") << 0600u;
-    QTest::newRow("read for all") << 0644u;
+    QTest::addColumn<bool>("fiche");
+    for (const bool fiche : {false, true}) {
+        const char *ecriture = fiche ? "pupil file" : "shared file";
+        QTest::addRow("%s, group-writable", ecriture) << 0664u << fiche;
+        QTest::addRow("%s, private", ecriture) << 0600u << fiche;
+        QTest::addRow("%s, read for all", ecriture) << 0644u << fiche;
+    }
 }
 
 // A file replaced keeps the mode and the group of the file it replaces, whatever
@@ -92,6 +96,7 @@ void TestFichiersPartages::remplaceGardeModeEtGroupe_data()
 void TestFichiersPartages::remplaceGardeModeEtGroupe()
 {
     QFETCH(uint, avant);
+    QFETCH(bool, fiche);
     Masque m(022);
     DossierTemporaire d;
     const QString chemin = d.fichier(QStringLiteral("lecon.lst"));
@@ -100,7 +105,7 @@ void TestFichiersPartages::remplaceGardeModeEtGroupe()
     const bool root = ::geteuid() == 0;
     if (root)
         QCOMPARE(::chown(QFile::encodeName(chemin).constData(), static_cast<uid_t>(-1), autregroupe), 0);
-    QVERIFY(fichiers::ecrireAtomique(chemin, "nouveau"));
+    QVERIFY(fiche ? fichiers::ecrireNomme(chemin, "nouveau") : fichiers::ecrireAtomique(chemin, "nouveau"));
     QCOMPARE(d.lire(QStringLiteral("lecon.lst")), QByteArray("nouveau"));
     QCOMPARE(uint(mode(chemin)), avant);
     if (root)

@@ -238,13 +238,15 @@ void TestVerrou::nettoyage()
 
     // The holder of a pupil's lock removes the copies of that pupil's interrupted
     // writes at once, and no other file.
-    for (const char *nom : {"ABAB.CDE.Qw12Er", "ABAB.CDE.lck", "ABAB.CDEF.Qw12Er", "ABAB.CDE.Qw12"})
+    // A teacher's copy of the same shape without the program's mark ("ancien") stays.
+    for (const char *nom : {"ABAB.CDE.quendral-Qw12Er", "ABAB.CDE.lck", "ABAB.CDEF.quendral-Qw12Er",
+                            "ABAB.CDE.quendral-Qw12", "ABAB.CDE.ancien", "ABAB.CDE.Qw12Er"})
         m_dossier->ecrire(QStringLiteral("QUEND05/") + QLatin1String(nom), "x");
     QCOMPARE(verrou::enlevercopies(groupe + QStringLiteral("ABAB.CDE")), 1);
-    QVERIFY(!QFile::exists(groupe + QStringLiteral("ABAB.CDE.Qw12Er")));
-    QVERIFY(QFile::exists(groupe + QStringLiteral("ABAB.CDEF.Qw12Er")));
-    QVERIFY(QFile::exists(groupe + QStringLiteral("ABAB.CDE.Qw12")));
-    QVERIFY(QFile::exists(groupe + QStringLiteral("ABAB.CDE.lck")));
+    QVERIFY(!QFile::exists(groupe + QStringLiteral("ABAB.CDE.quendral-Qw12Er")));
+    for (const char *garde : {"ABAB.CDEF.quendral-Qw12Er", "ABAB.CDE.quendral-Qw12", "ABAB.CDE.lck",
+                              "ABAB.CDE.ancien", "ABAB.CDE.Qw12Er"})
+        QVERIFY2(QFile::exists(groupe + QLatin1String(garde)), garde);
 }
 
 void TestVerrou::verrouDeLEleveEnCours()
