@@ -103,8 +103,19 @@ Creation creerExclusif(const QString &chemin, const QByteArray &octets)
 #ifdef Q_OS_UNIX
     const QByteArray nom = QFile::encodeName(chemin);
     const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EEXIST ? Creation::Existe : Creation::Impossible;
+    if (fd < 0) {
+        const int erreur = errno;
+        // Not every filesystem answers EEXIST: sshfs turns the SFTP server's refusal
+        // of an exclusive creation into EPERM. Only a folder that is missing or
+        // cannot be written (told as such) means no lock can be made there; any
+        // other refusal is taken as someone else's lock.
+        if (erreur == EEXIST || QFileInfo::exists(chemin))
+            return Creation::Existe;
+        if (erreur == ENOENT || erreur == ENOTDIR || erreur == EACCES || erreur == EROFS || erreur == ENOSPC
+            || erreur == EDQUOT)
+            return Creation::Impossible;
+        return Creation::Existe;
+    }
     const bool ecrit = ::write(fd, octets.constData(), static_cast<size_t>(octets.size())) == octets.size();
     if (::close(fd) != 0 || !ecrit) {
         ::unlink(nom.constData());

@@ -39,7 +39,7 @@ reseau=""
 monter() { # $1 mount point
   mkdir -p "$1"
   sshfs -p "$port" -o IdentityFile="$travail/cle",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null \
-        -o BatchMode=yes,reconnect,ServerAliveInterval=5 \
+        -o BatchMode=yes,reconnect,ServerAliveInterval=5,attr_timeout=0,dcache_stat_timeout=0 \
         "$(id -un)@127.0.0.1:$serveur/eleves" "$1" 2>>"$travail/sshfs.log"
 }
 preparerreseau() {

@@ -251,7 +251,7 @@ int maitre()
             for (const EntreeInscription &e : std::as_const(entrees)) {
                 lirefiche(e.chemin, false);
                 if (s.coderetour != 0)
-                    j.ecrire(QStringLiteral("ERREUR lecture ") + e.chemin);
+                    j.ecrire(QStringLiteral("ERREUR lecture %1 ").arg(s.coderetour) + e.chemin);
                 ++lus;
                 if (verrou::autrepart(e.chemin))
                     ++autravail;
