@@ -236,11 +236,16 @@ int enlevercopies(const QString &chemin)
 {
     const QFileInfo fichier(dossier::versChemin(chemin));
     const QDir d = fichier.absoluteDir();
-    // Only the program's own copies: a teacher's "ELEVE.CQH.ancien" has the same shape
-    // as a copy of six random signs without the program's mark.
-    static const QRegularExpression copie(QStringLiteral("^")
+    // Only the program's own copies: those of the pupil file's writer, and those a
+    // refresh of this pupil's lock left when its computer stopped (the lock is ours
+    // now, so no refresh of another computer can still be using them). A teacher's
+    // "ELEVE.CQH.ancien" has the shape of a copy of six random signs, but not the
+    // program's mark.
+    static const QRegularExpression copie(QStringLiteral("^(?:")
                                           + QRegularExpression::escape(QLatin1String(fichiers::marqueTemporaire))
-                                          + QStringLiteral("[0-9A-Za-z]{6}$"));
+                                          + QStringLiteral("|")
+                                          + QRegularExpression::escape(extension)
+                                          + QStringLiteral("\\.)[0-9A-Za-z]{6}$"));
     int enleves = 0;
     const QString prefixe = fichier.fileName();
     const QStringList noms = d.entryList({prefixe + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);

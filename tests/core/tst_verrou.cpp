@@ -239,13 +239,16 @@ void TestVerrou::nettoyage()
     // The holder of a pupil's lock removes the copies of that pupil's interrupted
     // writes at once, and no other file.
     // A teacher's copy of the same shape without the program's mark ("ancien") stays.
-    for (const char *nom : {"ABAB.CDE.quendral-Qw12Er", "ABAB.CDE.lck", "ABAB.CDEF.quendral-Qw12Er",
-                            "ABAB.CDE.quendral-Qw12", "ABAB.CDE.ancien", "ABAB.CDE.Qw12Er"})
+    // A refresh copy of the pupil's lock left by a computer stopped mid-refresh goes too.
+    for (const char *nom : {"ABAB.CDE.quendral-Qw12Er", "ABAB.CDE.lck", "ABAB.CDE.lck.Zx98Yw",
+                            "ABAB.CDEF.quendral-Qw12Er", "ABAB.CDE.quendral-Qw12", "ABAB.CDE.ancien",
+                            "ABAB.CDE.Qw12Er", "ABAB.CDE.lck.rm", "ABAB.CDEF.lck.Zx98Yw"})
         m_dossier->ecrire(QStringLiteral("QUEND05/") + QLatin1String(nom), "x");
-    QCOMPARE(verrou::enlevercopies(groupe + QStringLiteral("ABAB.CDE")), 1);
+    QCOMPARE(verrou::enlevercopies(groupe + QStringLiteral("ABAB.CDE")), 2);
     QVERIFY(!QFile::exists(groupe + QStringLiteral("ABAB.CDE.quendral-Qw12Er")));
+    QVERIFY(!QFile::exists(groupe + QStringLiteral("ABAB.CDE.lck.Zx98Yw")));
     for (const char *garde : {"ABAB.CDEF.quendral-Qw12Er", "ABAB.CDE.quendral-Qw12", "ABAB.CDE.lck",
-                              "ABAB.CDE.ancien", "ABAB.CDE.Qw12Er"})
+                              "ABAB.CDE.ancien", "ABAB.CDE.Qw12Er", "ABAB.CDE.lck.rm", "ABAB.CDEF.lck.Zx98Yw"})
         QVERIFY2(QFile::exists(groupe + QLatin1String(garde)), garde);
 }
 
