@@ -63,6 +63,9 @@ private slots:
     void controleCalculs();
     void controleAide_data();
     void controleAide();
+    void bornes_data();
+    void bornes();
+    void bornesDuContenu();
     void textesEnDouble();
     void sourcesLivrees();
     void ecritureCatalogue_data();
@@ -266,6 +269,9 @@ void TestFaireLecons::histoires_data()
     QTest::newRow("borne mal écrite") << QString(bonne).replace(QStringLiteral("a=2-9"), QStringLiteral("a=deux"))
                                       << "histoires.txt:4: « k=12 » ou « k=5-12 » attendu";
     QTest::newRow("clé inconnue") << bonne + QStringLiteral("unité: $\n") << "histoires.txt:9: clé inconnue unité";
+    QTest::newRow("prix d'une chose") << bonne + QStringLiteral("prix: a=o\n") << QString();
+    QTest::newRow("prix d'une chose absente") << bonne + QStringLiteral("prix: a=q\n")
+                                              << "histoires.txt:9: « u=o » attendu, o étant une chose de la ligne objets:";
 }
 
 void TestFaireLecons::histoires()
@@ -301,6 +307,14 @@ void TestFaireLecons::objets()
     QCOMPARE(f[2].unite, QStringLiteral("CARTES"));
     QVERIFY(!lireObjets(QStringLiteral("pomme | | f\n"), o, erreur)); // outside a category
     QVERIFY(!lireObjets(QStringLiteral("[x]\npomme | | n\n"), o, erreur));
+    QCOMPARE(f[0].prix, std::make_pair(qint64(0), qint64(0))); // not sold
+
+    // What a thing costs in a shop, in whole dollars.
+    QVERIFY(lireObjets(QStringLiteral("[equipement]\ncasque de vélo | casques de vélo | m | | 25-120 $\n"), o, erreur));
+    QCOMPARE(o.at(QStringLiteral("equipement"))[0].prix, std::make_pair(qint64(25), qint64(120)));
+    QCOMPARE(o.at(QStringLiteral("equipement"))[0].unite, QStringLiteral("CASQUES DE VÉLO"));
+    QVERIFY(!lireObjets(QStringLiteral("[x]\ncasque | | m | | 25 $\n"), o, erreur));
+    QVERIFY(!lireObjets(QStringLiteral("[x]\ncasque | | m | | 120-25 $\n"), o, erreur));
 
     std::vector<Prenom> p;
     QVERIFY(lirePrenoms(QStringLiteral("# commentaire\nLéa f\nNoah g\n"), p, erreur));
@@ -472,6 +486,22 @@ void TestFaireLecons::controleEnonce_data()
     QTest::newRow("enfant de 39 cm") << e << 70 << "39 cm pour un enfant";
     e.texteaide = QStringLiteral("La roue du vélo a un diamètre de 25 cm. Quelle est sa (circonférence) ?");
     QTest::newRow("roue de 25 cm") << e << 70 << "25 cm pour une roue de vélo";
+    e.texteaide = QStringLiteral("Une affiche mesure 2 cm sur 1 cm. Quelle longueur faut-il pour en faire (le tour) ?");
+    QTest::newRow("affiche de 2 cm sur 1 cm") << e << 70 << "2 cm pour une affiche";
+    e.texteaide = QStringLiteral("Une affiche mesure 30 cm sur 1 cm. Quelle longueur faut-il pour en faire (le tour) ?");
+    QTest::newRow("affiche de 1 cm de large") << e << 70 << "1 cm pour une affiche";
+    e.texteaide = QStringLiteral("Une affiche mesure 30 cm sur 20 cm. Quelle longueur faut-il pour en faire (le tour) ?");
+    QTest::newRow("affiche de 30 cm sur 20 cm") << e << 70 << QString();
+    e.texteaide = QStringLiteral("Un bout de ruban mesure 2 cm. Combien mesure-t-il (en millimètres) ?");
+    QTest::newRow("ruban de 2 cm") << e << 70 << "2 cm pour un bout de ruban";
+    e.texteaide = QStringLiteral("Un triangle a des côtés de 3 cm, 2 cm et 4 cm. Quel est son (périmètre) ?");
+    QTest::newRow("triangle de 3, 2 et 4 cm") << e << 70 << "2 cm pour le côté d'un triangle";
+    e.texteaide = QStringLiteral("Un triangle a des côtés de 8 cm, 9 cm et 12 cm. Quel est son (périmètre) ?");
+    QTest::newRow("triangle de 8, 9 et 12 cm") << e << 70 << QString();
+    e.texteaide = QStringLiteral("Des patins coûtent 50 $. Il faut (ajouter environ 10 %) de taxes. Combien coûtent-ils (avec les taxes) ?");
+    QTest::newRow("taxes d'environ 10 % dans l'aide") << e << 70 << "les taxes du Québec ne sont pas de 10 %";
+    e.texteaide = QStringLiteral("Des patins coûtent 50 $. Il faut (ajouter environ 15 %) de taxes. Combien coûtent-ils (avec les taxes) ?");
+    QTest::newRow("taxes d'environ 15 % dans l'aide") << e << 70 << QString();
 
     e = enonceSain();
     e.texteaide = QStringLiteral("Noah a 3 billes. Il en utilise 1 litres (de plus). Combien de billes a-t-il (en tout) ?");
@@ -603,6 +633,67 @@ void TestFaireLecons::controleAide()
 
 // A text written twice anywhere in the content, a help text as well as a base
 // text, is a fault of the content, named with both places.
+void TestFaireLecons::bornes_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<Nombre>("n");
+    QTest::addColumn<QString>("faute"); // empty: within the bounds
+
+    QTest::newRow("vélo de 20 $") << "u" << Nombre::dollars(2000) << "{u} vaut 20, hors de 80-600";
+    QTest::newRow("vélo de 80 $") << "u" << Nombre::dollars(8000) << QString();
+    QTest::newRow("vélo de 79,99 $") << "u" << Nombre::dollars(7999) << "{u} vaut 79,99, hors de 80-600";
+    QTest::newRow("vélo de 601 $") << "u" << Nombre::dollars(60100) << "hors de 80-600";
+    QTest::newRow("réponse de 1") << "reponse" << Nombre::entier(1) << "{reponse} vaut 1, hors de 2-40";
+    QTest::newRow("nombre sans borne") << "n" << Nombre::entier(1) << QString();
+}
+
+// The bounds a story writes hold for every number of a problem, base or help.
+void TestFaireLecons::bornes()
+{
+    QFETCH(QString, slot);
+    QFETCH(Nombre, n);
+    QFETCH(QString, faute);
+    const std::map<QString, std::pair<qint64, qint64>> bornes = {{QStringLiteral("u"), {80, 600}},
+                                                                  {QStringLiteral("reponse"), {2, 40}}};
+    std::map<QString, Nombre> nombres = {{QStringLiteral("u"), Nombre::dollars(15000)}};
+    Nombre reponse = Nombre::entier(5);
+    if (slot == QLatin1String("reponse"))
+        reponse = n;
+    else
+        nombres[slot] = n;
+    const QStringList fautes = controlerBornes(bornes, nombres, reponse);
+    if (faute.isEmpty())
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+    else
+        QVERIFY2(!fautes.filter(faute).isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+}
+
+// The report of the content finds a help problem untrue to its story's bounds (a
+// help bicycle of 20 $ for a story of bicycles of 80 $ and more).
+void TestFaireLecons::bornesDuContenu()
+{
+    std::vector<LeconFaite> lecons(1);
+    lecons[0].numero = 70;
+    lecons[0].niveau = QStringLiteral("3e année");
+    for (size_t k = 0; k < 10; ++k) {
+        ProblemeFait &p = lecons[0].problemes[k];
+        p.e = enonceSain();
+        p.e.textebase.replace(QStringLiteral("12"), QString::number(12 + k));
+        p.e.reponsebase = QString::number(17 + k) + QStringLiteral(" BILLES");
+        p.e.texteaide.replace(QStringLiteral("Noah"), QStringLiteral("Noah") + QString(k, QLatin1Char('h')));
+        p.e.estimation = QStringLiteral(">") + QString::number(17 + k + 10);
+        p.e.reponseestimation = QStringLiteral("n");
+        p.calculsbase = {QString::number(12 + k) + QStringLiteral(" + 5")};
+        p.calculsaide = {QStringLiteral("3 + 2")};
+        p.bornes = {{QStringLiteral("u"), {80, 600}}};
+        p.tiragebase.nombres = {{QStringLiteral("u"), Nombre::dollars(25000)}};
+        p.tirageaide.nombres = {{QStringLiteral("u"), Nombre::dollars(k == 4 ? 2000 : 10000)}};
+    }
+    const QStringList fautes = fautesDuContenu(lecons);
+    QCOMPARE(fautes.filter(QStringLiteral("vraisemblance: {u}")),
+             QStringList{QStringLiteral("leçon 70, problème 5: aide: vraisemblance: {u} vaut 20, hors de 80-600")});
+}
+
 void TestFaireLecons::textesEnDouble()
 {
     std::vector<LeconFaite> lecons(2);

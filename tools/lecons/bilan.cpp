@@ -46,6 +46,9 @@ QStringList fautesDuContenu(const std::vector<LeconFaite> &lecons)
             f << controlerCalculs(p.e.textebase, p.calculsbase, p.arrondi, p.e.reponsebase, l.numero);
             f << controlerCalculs(p.e.texteaide, p.calculsaide, p.arrondi, p.e.reponseaide, l.numero);
             f << controlerAide(p.e, p.calculsbase, p.calculsaide);
+            f << controlerBornes(p.bornes, p.tiragebase.nombres, p.tiragebase.reponse);
+            for (const QString &faute : controlerBornes(p.bornes, p.tirageaide.nombres, p.tirageaide.reponse))
+                f << QStringLiteral("aide: ") + faute;
             for (const QString *t : {&p.e.textebase, &p.e.texteaide}) {
                 const auto [deja, nouveau] = textes.emplace(*t, ou(l, k));
                 if (!nouveau)

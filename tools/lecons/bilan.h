@@ -27,7 +27,9 @@ struct BilanNiveau {
 
 // The faults of the whole content: every problem checked by the rules of a
 // lesson file (controlerEnonce), its calculator lines (controlerCalculs), its
-// help problem (controlerAide), and no text, base or help, written twice.
+// help problem (controlerAide), the numbers of both within the bounds of the
+// story and of its things' prices (controlerBornes), and no text, base or help,
+// written twice.
 // Each fault names its lesson and problem.
 QStringList fautesDuContenu(const std::vector<LeconFaite> &lecons);
 

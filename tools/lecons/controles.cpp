@@ -553,7 +553,9 @@ QStringList controlerVraisemblance(const QString &texte)
     const double taux = p.hasMatch() ? nombre(p.captured(1)) : -1;
     if (texte.contains(QStringLiteral("pourboire")) && taux >= 0 && (taux < 10 || taux > 20))
         fautes << QStringLiteral("vraisemblance: un pourboire de ") + p.captured(1) + QStringLiteral(" %");
-    if (texte.contains(QStringLiteral("Québec")) && texte.contains(QStringLiteral("taxe")) && taux >= 0
+    // The stories happen in Québec: a tax with one rate is about 15 %, in a help
+    // problem as much as in its problem.
+    if (texte.contains(QStringLiteral("taxe")) && taux >= 0 && !texte.contains(QStringLiteral("rabais"))
         && (taux < 14 || taux > 15) && !(texte.contains(QStringLiteral("TPS")) && texte.contains(QStringLiteral("TVQ"))))
         fautes << QStringLiteral("vraisemblance: les taxes du Québec ne sont pas de ") + p.captured(1) + QStringLiteral(" %");
     static const QRegularExpression autobus(
@@ -576,13 +578,28 @@ QStringList controlerVraisemblance(const QString &texte)
         double maximum;
         const char *quoi;
     };
-    static const std::array<Mesure, 5> mesures = {{
+    static const std::array<Mesure, 8> mesures = {{
+        {"[Aa]ffiche[^.?!]{0,40}? (\\d+(?:,\\d+)?) cm", 15, 150, "cm pour une affiche"},
+        {"[Aa]ffiche[^.?!]{0,40}? cm sur (\\d+(?:,\\d+)?) cm", 15, 150, "cm pour une affiche"},
+        {"[Bb]out de ruban[^.?!]{0,20}? (\\d+(?:,\\d+)?) cm", 5, 300, "cm pour un bout de ruban"},
         {"[Cc]lasse(?: [^.?!]{0,30}?)? (?:compte|a) (\\d+) élèves", 15, 32, "élèves dans une classe"},
         {"[Éé]cole(?: [^.?!]{0,30}?)? (?:compte|a) ([\\d\\x{00A0}]+) élèves", 100, 3000, "élèves dans une école"},
         {"mesure (\\d+) cm[^.?!]{0,40}(?:frère|sœur)", 100, 170, "cm pour un enfant"},
         {"[Cc]ahier[^.?!]{0,20}? mesure (\\d+(?:,\\d+)?) cm", 15, 40, "cm pour un cahier"},
         {"[Rr]oue[^.?!]{0,40}? (\\d+(?:,\\d+)?) cm", 40, 70, "cm pour une roue de vélo"},
     }};
+    // The sides of a pennant or a triangle cut in paper: a few centimetres at least.
+    static const QRegularExpression phrase(QStringLiteral("[^.?!]*(?:fanion|[Tt]riangle)[^.?!]*"));
+    static const QRegularExpression centimetres(QStringLiteral("(\\d+(?:,\\d+)?) cm\\b"));
+    auto ph = phrase.globalMatch(texte);
+    while (ph.hasNext()) {
+        auto cm = centimetres.globalMatch(ph.next().captured(0));
+        while (cm.hasNext()) {
+            const QString n = cm.next().captured(1);
+            if (nombre(n) < 5)
+                fautes << QStringLiteral("vraisemblance: ") + n + QStringLiteral(" cm pour le côté d'un triangle");
+        }
+    }
     for (const Mesure &m : mesures) {
         const QRegularExpression expression(QString::fromUtf8(m.motif), QRegularExpression::UseUnicodePropertiesOption);
         auto it = expression.globalMatch(texte);
@@ -591,6 +608,21 @@ QStringList controlerVraisemblance(const QString &texte)
             if (nombre(n) < m.minimum || nombre(n) > m.maximum)
                 fautes << QStringLiteral("vraisemblance: ") + n + QLatin1Char(' ') + QString::fromUtf8(m.quoi);
         }
+    }
+    return fautes;
+}
+
+QStringList controlerBornes(const std::map<QString, std::pair<qint64, qint64>> &bornes,
+                            const std::map<QString, Nombre> &nombres, const Nombre &reponse)
+{
+    QStringList fautes;
+    for (const auto &[nom, borne] : bornes) {
+        const auto it = nombres.find(nom);
+        const Nombre *n = nom == QLatin1String("reponse") ? &reponse : it != nombres.end() ? &it->second : nullptr;
+        if (n && (n->milliemes < 1000 * borne.first || n->milliemes > 1000 * borne.second))
+            fautes << QStringLiteral("vraisemblance: {") + nom + QStringLiteral("} vaut ") + ecrireMilliemes(n->milliemes)
+                          + QStringLiteral(", hors de ") + QString::number(borne.first) + QLatin1Char('-')
+                          + QString::number(borne.second);
     }
     return fautes;
 }

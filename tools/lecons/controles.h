@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <set>
 
 namespace fairelecons {
@@ -60,6 +61,12 @@ QStringList controlerPhrasesAide(const QString &texte);
 // 20 %; the sales tax of Québec as its two taxes or about 15 %; 20 to 72 pupils
 // in a school bus; and the other bounds a story writes in its own words.
 QStringList controlerVraisemblance(const QString &texte);
+
+// The numbers of a problem, base or help, within the bounds of its story (by slot,
+// "reponse" for the answer): a help problem may be smaller, never untrue to the
+// story. Bounds and numbers in whole units.
+QStringList controlerBornes(const std::map<QString, std::pair<qint64, qint64>> &bornes,
+                            const std::map<QString, Nombre> &nombres, const Nombre &reponse);
 
 // A unit the text writes in short ("3 L", "250 g") is one that the answer check
 // accepts when the pupil types it after the answer's number.

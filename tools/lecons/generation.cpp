@@ -222,34 +222,14 @@ std::vector<const Modele *> choisirModeles(const Sources &s, const QString &sort
     return ordre;
 }
 
-// The story's bounds: a team has no forty players, a tax is no 80 %.
-bool dansLesBornes(const Modele &m, const Tirage &t, bool aide)
-{
-    for (const auto &[nom, borne] : m.bornes) {
-        const Nombre *n = nom == QLatin1String("reponse") ? &t.reponse
-                          : t.nombres.count(nom)         ? &t.nombres.at(nom)
-                                                         : nullptr;
-        // A help problem keeps its small round numbers: only the upper bounds hold.
-        if (n && ((!aide && n->milliemes < 1000 * borne.first) || n->milliemes > 1000 * borne.second))
-            return false;
-    }
-    return true;
-}
-
-bool tirer(const Sorte &sorte, const Modele &m, const Contexte &c, HasardFixe &h, Tirage &t)
+// Draws the numbers of a problem within the bounds of its story and of the
+// prices of its things; the help problem keeps them too (the kinds draw its
+// smaller numbers up from the story's lower bounds).
+bool tirer(const Sorte &sorte, const Contexte &c, HasardFixe &h, Tirage &t)
 {
     for (int essai = 0; essai < 300; ++essai) {
         t = Tirage{};
-        if (sorte.tirer(c, h, t) && dansLesBornes(m, t, false))
-            return true;
-    }
-    if (!c.aide)
-        return false;
-    // A help problem's numbers may be too small for the story's lower bounds
-    // (a price of 200 $ at least): it keeps its small numbers then.
-    for (int essai = 0; essai < 300; ++essai) {
-        t = Tirage{};
-        if (sorte.tirer(c, h, t) && dansLesBornes(m, t, true))
+        if (sorte.tirer(c, h, t) && controlerBornes(*c.bornes, t.nombres, t.reponse).isEmpty())
             return true;
     }
     return false;
@@ -282,15 +262,25 @@ bool essayerProbleme(const Sources &s, const PlanLecon &plan, int rang, const Mo
     aide.personnes = choisirPersonnes(s, h, u, {base.personnes[0]->nom, base.personnes[1]->nom,
                                                 base.personnes[2]->nom});
 
+    // The story's bounds, narrowed by the price of each thing it sells.
+    std::map<QString, std::pair<qint64, qint64>> bornes = m.bornes;
+    for (const auto &[slot, chose] : m.prix) {
+        const auto fourchette = base.objets.at(chose)->prix;
+        if (fourchette.second == 0)
+            continue;
+        auto [it, nouveau] = bornes.emplace(slot, fourchette);
+        if (!nouveau)
+            it->second = {std::max(it->second.first, fourchette.first), std::min(it->second.second, fourchette.second)};
+    }
     Tirage tb;
     Tirage ta;
-    const Contexte cb{plan.numero, rang, plan.grandeur, false, nullptr};
-    if (!tirer(sorte, m, cb, h, tb)) {
+    const Contexte cb{plan.numero, rang, plan.grandeur, false, nullptr, &bornes};
+    if (!tirer(sorte, cb, h, tb)) {
         fautes << QStringLiteral("tirage impossible");
         return false;
     }
-    const Contexte ca{plan.numero, rang, plan.grandeur, true, &tb};
-    if (!tirer(sorte, m, ca, h, ta)) {
+    const Contexte ca{plan.numero, rang, plan.grandeur, true, &tb, &bornes};
+    if (!tirer(sorte, ca, h, ta)) {
         fautes << QStringLiteral("tirage d'aide impossible");
         return false;
     }
@@ -336,6 +326,9 @@ bool essayerProbleme(const Sources &s, const PlanLecon &plan, int rang, const Mo
     p.calculsbase = tb.calculs;
     p.calculsaide = ta.calculs;
     p.arrondi = tb.arrondi;
+    p.tiragebase = tb;
+    p.tirageaide = ta;
+    p.bornes = bornes;
 
     fautes = controlerEnonce(e, plan.numero);
     fautes << controlerCalculs(e.textebase, tb.calculs, tb.arrondi, e.reponsebase, plan.numero);

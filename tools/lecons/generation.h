@@ -25,6 +25,11 @@ struct ProblemeFait {
     QStringList calculsbase; // the calculator lines that solve the base problem
     QStringList calculsaide; // and the help problem
     int arrondi = -1;        // decimals both answers are rounded to; -1 exact
+    // The numbers of both problems, and the bounds of the story and of its things'
+    // prices that both keep.
+    Tirage tiragebase;
+    Tirage tirageaide;
+    std::map<QString, std::pair<qint64, qint64>> bornes;
 };
 
 struct LeconFaite {

@@ -91,7 +91,7 @@ qint64 dollarsMax(const Contexte &c)
 // A price in cents. Whole dollars before the decimals and in help problems; then
 // quarters, then multiples of five cents, and in the last grades prices such as
 // 3,99 $.
-qint64 prix(const Contexte &c, H &h, qint64 bas, qint64 haut)
+qint64 prixTire(const Contexte &c, H &h, qint64 bas, qint64 haut)
 {
     const qint64 dollars = h.entre(bas, haut);
     if (!c.decimaux() || c.aide)
@@ -126,6 +126,59 @@ qint64 pourAide(const Contexte &c, H &h, const char *nom, qint64 bas, qint64 hau
         return h.entre(bas, haut);
     const qint64 deBase = c.base->nombres.at(cle).partieEntiere();
     return h.entre(bas, std::max(bas, std::min(std::max(haut, deBase - 1), deBase)));
+}
+
+// A round number from bas to haut: the largest of the steps 100, 50, 10 and 5
+// that has a multiple there, or any number below 20 or when none has; -1 when the
+// range is empty.
+qint64 rondEntre(H &h, qint64 bas, qint64 haut)
+{
+    if (bas > haut)
+        return -1;
+    if (haut < 20)
+        return h.entre(bas, haut);
+    for (const qint64 pas : {100, 50, 10, 5}) {
+        const qint64 b = (bas + pas - 1) / pas;
+        const qint64 e = haut / pas;
+        if (b <= e)
+            return pas * h.entre(b, e);
+    }
+    return h.entre(bas, haut);
+}
+
+// The story's lower bound of a slot for the help problem, 0 when it has none.
+qint64 plancherAide(const Contexte &c, const char *nom)
+{
+    if (!c.aide || !c.bornes)
+        return 0;
+    const auto it = c.bornes->find(QLatin1String(nom));
+    return it == c.bornes->end() ? 0 : it->second.first;
+}
+
+// A number of the help problem kept true to the story: below the story's lower
+// bound for that slot (shoes of 1 $, a school of 6 pupils), a round number from
+// that bound up to the base problem's own number takes its place. The value and
+// the result are in units of `unite` (100 for prices in cents); the base problem's
+// numbers pass unchanged.
+qint64 vraisemblable(const Contexte &c, H &h, const char *nom, qint64 valeur, qint64 unite = 1)
+{
+    const qint64 bas = plancherAide(c, nom);
+    if (valeur >= bas * unite)
+        return valeur;
+    // Easier numbers: no more than twice the bound (a bicycle of 80 to 160 $).
+    qint64 haut = std::min(c.bornes->at(QLatin1String(nom)).second, std::max<qint64>(2 * bas, bas + 4));
+    const QString cle = QLatin1String(nom);
+    if (c.base && c.base->nombres.count(cle))
+        haut = std::min(haut, c.base->nombres.at(cle).partieEntiere());
+    const qint64 v = rondEntre(h, bas, haut);
+    return v < 0 ? valeur : v * unite; // an empty range: the bounds refuse the draw
+}
+
+// A price in cents for the slot of that name, true to the story in the help
+// problem too.
+qint64 prix(const Contexte &c, H &h, const char *nom, qint64 bas, qint64 haut)
+{
+    return vraisemblable(c, h, nom, prixTire(c, h, bas, haut), 100);
 }
 
 Nombre entier(qint64 n) { return Nombre::entier(n); }
@@ -359,6 +412,7 @@ bool groupesplusmoins(const Contexte &c, H &h, Tirage &t, bool ajoute)
     qint64 n = 0;
     qint64 k = 0;
     facteurs(c, h, n, k);
+    k = vraisemblable(c, h, "k", k);
     const qint64 d = compte(c, h, 2, std::max<qint64>(3, ajoute ? n * k / 2 : n * k - 2));
     if (n * k - d < 2 && !ajoute)
         return false;
@@ -404,7 +458,12 @@ bool epargneobjectif(const Contexte &c, H &h, Tirage &t)
     const qint64 semainesNombre = std::max(n, k);
     if (s < 2 || semainesNombre > 30)
         return false;
-    const qint64 a = compte(c, h, 2, std::max<qint64>(3, s * semainesNombre / 2));
+    qint64 a = compte(c, h, 2, std::max<qint64>(3, s * semainesNombre / 2));
+    // The help problem saves towards the same kind of goal (a bicycle of 80 $
+    // at least): what is already saved makes up the difference, in round tens.
+    const qint64 but = plancherAide(c, "b");
+    if (a + s * semainesNombre < but)
+        a = 10 * ((but - s * semainesNombre + 9) / 10 + h.entre(0, 2));
     const qint64 b = a + s * semainesNombre;
     t.nombres = {{QStringLiteral("a"), Nombre::dollars(a * 100)},
                  {QStringLiteral("b"), Nombre::dollars(b * 100)},
@@ -420,8 +479,8 @@ bool epargneobjectif(const Contexte &c, H &h, Tirage &t)
 bool achat(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 m = dollarsMax(c);
-    const qint64 a = prix(c, h, 1, m);
-    const qint64 b = prix(c, h, 1, m);
+    const qint64 a = prix(c, h, "a", 1, m);
+    const qint64 b = prix(c, h, "b", 1, m);
     if (a == b)
         return false;
     t.nombres = {{QStringLiteral("a"), argent(a)}, {QStringLiteral("b"), argent(b)}};
@@ -433,9 +492,9 @@ bool achat(const Contexte &c, H &h, Tirage &t)
 bool achat3(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 m = dollarsMax(c);
-    const qint64 a = prix(c, h, 1, m);
-    const qint64 b = prix(c, h, 1, m);
-    const qint64 d = prix(c, h, 1, m);
+    const qint64 a = prix(c, h, "a", 1, m);
+    const qint64 b = prix(c, h, "b", 1, m);
+    const qint64 d = prix(c, h, "c", 1, m);
     if (a == b || b == d || a == d)
         return false;
     t.nombres = {{QStringLiteral("a"), argent(a)}, {QStringLiteral("b"), argent(b)},
@@ -462,7 +521,7 @@ qint64 billet(H &h, qint64 cents)
 // Paying p for a price a: the change.
 bool monnaie(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 a = prix(c, h, 2, dollarsMax(c));
+    const qint64 a = prix(c, h, "a", 2, dollarsMax(c));
     const qint64 p = billet(h, a);
     if (p == 0 || p - a < 200)
         return false;
@@ -476,8 +535,8 @@ bool monnaie(const Contexte &c, H &h, Tirage &t)
 bool monnaie2(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 m = std::max<qint64>(4, dollarsMax(c) / 2);
-    const qint64 a = prix(c, h, 1, m);
-    const qint64 b = prix(c, h, 1, m);
+    const qint64 a = prix(c, h, "a", 1, m);
+    const qint64 b = prix(c, h, "b", 1, m);
     const qint64 p = billet(h, a + b);
     if (a == b || p == 0 || p - a - b < 100)
         return false;
@@ -493,7 +552,7 @@ bool monnaie2(const Contexte &c, H &h, Tirage &t)
 bool prixunitaire(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n = c.aide ? pourAide(c, h, "n", 2, 4) : h.entre(2, std::min<qint64>(12, 3 + c.rang));
-    const qint64 u = prix(c, h, 1, std::max<qint64>(3, dollarsMax(c) / 3));
+    const qint64 u = prix(c, h, "u", 1, std::max<qint64>(3, dollarsMax(c) / 3));
     t.nombres = {{QStringLiteral("n"), entier(n)}, {QStringLiteral("u"), argent(u)}};
     t.reponse = argent(n * u);
     t.calculs = {ligne({calc(entier(n)), fois, calc(argent(u))})};
@@ -504,7 +563,16 @@ bool prixunitaire(const Contexte &c, H &h, Tirage &t)
 bool prixpartage(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n = c.aide ? pourAide(c, h, "n", 2, 4) : h.entre(2, std::min<qint64>(10, 3 + c.rang / 2));
-    qint64 part = prix(c, h, 2, std::max<qint64>(4, dollarsMax(c) / 2));
+    qint64 part = prixTire(c, h, 2, std::max<qint64>(4, dollarsMax(c) / 2));
+    // A help problem keeps the story's total (a bus hired for 100 $ at least) and
+    // its share (a thing of 2 $ at least): a round share that reaches both.
+    const qint64 plancherPart = std::max((plancherAide(c, "t") + n - 1) / n, plancherAide(c, "reponse"));
+    if (part < 100 * plancherPart) {
+        const qint64 baseT = c.base ? c.base->nombres.at(QStringLiteral("t")).partieEntiere() : 0;
+        part = 100 * rondEntre(h, plancherPart, baseT / n);
+        if (part < 0)
+            return false;
+    }
     if (c.decimaux() && !c.aide && c.lecon >= 76 && h.uneFoisSur(2))
         part = 100 * (part / 100) + h.entre(1, 99);
     t.nombres = {{QStringLiteral("n"), entier(n)}, {QStringLiteral("t"), argent(n * part)}};
@@ -517,7 +585,7 @@ bool prixpartage(const Contexte &c, H &h, Tirage &t)
 bool budget(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n = c.aide ? pourAide(c, h, "n", 2, 3) : h.entre(2, std::min<qint64>(8, 2 + c.rang / 2));
-    const qint64 u = prix(c, h, 1, std::max<qint64>(3, dollarsMax(c) / 4));
+    const qint64 u = prix(c, h, "u", 1, std::max<qint64>(3, dollarsMax(c) / 4));
     const qint64 p = billet(h, n * u);
     if (p == 0 || p - n * u < 100)
         return false;
@@ -533,7 +601,7 @@ bool budget(const Contexte &c, H &h, Tirage &t)
 bool parperiode(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 d = c.aide ? pourAide(c, h, "d", 2, 4) : h.entre(3, 4 + c.rang);
-    const qint64 s = prix(c, h, 2, std::max<qint64>(4, dollarsMax(c) / 4));
+    const qint64 s = prix(c, h, "s", 2, std::max<qint64>(4, dollarsMax(c) / 4));
     t.nombres = {{QStringLiteral("d"), entier(d)}, {QStringLiteral("s"), argent(s)}};
     t.reponse = argent(d * s);
     t.calculs = {ligne({calc(argent(s)), fois, calc(entier(d))})};
@@ -545,7 +613,7 @@ bool parperiode(const Contexte &c, H &h, Tirage &t)
 // a units of the larger measure, turned into the smaller one (facteur of them each).
 bool versPlusPetit(const Contexte &c, H &h, Tirage &t, qint64 facteur, qint64 haut)
 {
-    const qint64 a = mesure(c, h, 1, c.aide ? 3 : std::max<qint64>(2, haut * (40 + 6 * c.rang) / 100));
+    const qint64 a = vraisemblable(c, h, "a", mesure(c, h, 1, c.aide ? 3 : std::max<qint64>(2, haut * (40 + 6 * c.rang) / 100)), 1000);
     if (a * facteur % 1000 != 0)
         return false;
     t.nombres = {{QStringLiteral("a"), mesureNombre(a)}};
@@ -608,8 +676,8 @@ bool perimetrecarre(const Contexte &c, H &h, Tirage &t)
 bool perimetrerectangle(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 haut = c.aide ? 6 : std::max<qint64>(5, 4 * c.rang + 6);
-    const qint64 l = mesure(c, h, 2, haut);
-    const qint64 w = mesure(c, h, 1, haut);
+    const qint64 l = vraisemblable(c, h, "l", mesure(c, h, 2, haut), 1000);
+    const qint64 w = vraisemblable(c, h, "w", mesure(c, h, 1, haut), 1000);
     if (w >= l)
         return false;
     t.nombres = {{QStringLiteral("l"), mesureNombre(l)}, {QStringLiteral("w"), mesureNombre(w)}};
@@ -622,9 +690,9 @@ bool perimetrerectangle(const Contexte &c, H &h, Tirage &t)
 bool perimetretriangle(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 haut = c.aide ? 6 : std::max<qint64>(5, 3 * c.rang + 6);
-    const qint64 a = mesure(c, h, 2, haut);
-    const qint64 b = mesure(c, h, 2, haut);
-    const qint64 d = mesure(c, h, 2, haut);
+    const qint64 a = vraisemblable(c, h, "a", mesure(c, h, 2, haut), 1000);
+    const qint64 b = vraisemblable(c, h, "b", mesure(c, h, 2, haut), 1000);
+    const qint64 d = vraisemblable(c, h, "c", mesure(c, h, 2, haut), 1000);
     // A triangle exists only when each side is shorter than the two others together.
     if (a >= b + d || b >= a + d || d >= a + b || a == b || b == d || a == d)
         return false;
@@ -648,9 +716,9 @@ bool cotecarre(const Contexte &c, H &h, Tirage &t)
 // Fencing a rectangle at u dollars the metre.
 bool cloture(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 l = 1000 * (c.aide ? h.entre(3, 5) : h.entre(6, 10 + 2 * c.rang));
-    const qint64 w = 1000 * (c.aide ? h.entre(1, 2) : h.entre(3, 5 + c.rang));
-    const qint64 u = prix(c, h, 2, c.aide ? 5 : 12);
+    const qint64 l = 1000 * (c.aide ? vraisemblable(c, h, "l", h.entre(3, 5)) : h.entre(6, 10 + 2 * c.rang));
+    const qint64 w = 1000 * (c.aide ? vraisemblable(c, h, "w", h.entre(1, 2)) : h.entre(3, 5 + c.rang));
+    const qint64 u = prix(c, h, "u", 2, c.aide ? 5 : 12);
     if (w >= l)
         return false;
     const qint64 p = 2 * l + 2 * w;
@@ -867,7 +935,7 @@ bool debutinconnuretrait(const Contexte &c, H &h, Tirage &t)
 bool referentinconnu(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 p = plafond(c);
-    const qint64 total = compte(c, h, std::max<qint64>(5, p / 2), p);
+    const qint64 total = vraisemblable(c, h, "c", compte(c, h, std::max<qint64>(5, p / 2), p));
     const qint64 b = compte(c, h, 2, total - 2);
     if (total - b < 2)
         return false;
@@ -892,7 +960,7 @@ bool foismoins(const Contexte &c, H &h, Tirage &t)
 // full boxes (the rest left aside).
 bool divisionreste(const Contexte &c, H &h, Tirage &t, bool exces)
 {
-    const qint64 k = c.aide ? h.entre(3, 5) : h.entre(4, std::min<qint64>(12, 4 + c.rang));
+    const qint64 k = c.aide ? vraisemblable(c, h, "k", h.entre(3, 5)) : h.entre(4, std::min<qint64>(12, 4 + c.rang));
     const qint64 q = c.aide ? h.entre(2, 4)
                             : h.entre(3, std::clamp<qint64>(plafond(c) / k, 4, 12 + 2 * c.rang));
     const qint64 r = h.entre(1, k - 1);
@@ -956,9 +1024,9 @@ bool aire(const Contexte &c, H &h, Tirage &t)
 // Covering a rectangle at u dollars the square metre: l x w, then x u.
 bool airecout(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 l = c.aide ? h.entre(3, 4) : cote(h, 4, 6 + c.rang);
-    const qint64 w = c.aide ? 2 : cote(h, 3, l - 1);
-    const qint64 u = prix(c, h, 2, c.aide ? 5 : 15);
+    const qint64 l = c.aide ? vraisemblable(c, h, "l", h.entre(3, 4)) : cote(h, 4, 6 + c.rang);
+    const qint64 w = c.aide ? vraisemblable(c, h, "w", 2) : cote(h, 3, l - 1);
+    const qint64 u = prix(c, h, "u", 2, c.aide ? 5 : 15);
     if (w >= l)
         return false;
     t.nombres = {{QStringLiteral("l"), entier(l)}, {QStringLiteral("w"), entier(w)}, {QStringLiteral("u"), argent(u)}};
@@ -972,7 +1040,7 @@ bool airecout(const Contexte &c, H &h, Tirage &t)
 bool proportion(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n = c.aide ? 2 : h.entre(2, 6);
-    const qint64 u = prix(c, h, 1, std::max<qint64>(4, dollarsMax(c) / 4));
+    const qint64 u = prix(c, h, "u", 1, std::max<qint64>(4, dollarsMax(c) / 4));
     const qint64 m = c.aide ? h.entre(3, 4) : h.entre(n + 1, n + 3 + c.rang / 2);
     t.nombres = {{QStringLiteral("n"), entier(n)}, {QStringLiteral("m"), entier(m)},
                  {QStringLiteral("p"), argent(n * u)}};
@@ -988,7 +1056,7 @@ bool meilleurachat(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n1 = c.aide ? 2 : h.entre(2, 4);
     const qint64 n2 = c.aide ? 4 : h.entre(n1 + 2, 12);
-    const qint64 u1 = c.aide ? 100 * h.entre(3, 5) : prix(c, h, 2, std::max<qint64>(4, dollarsMax(c) / 8));
+    const qint64 u1 = c.aide ? 100 * h.entre(3, 5) : prix(c, h, "u", 2, std::max<qint64>(4, dollarsMax(c) / 8));
     const qint64 baisse = c.aide ? 100 : (c.decimaux() ? 5 * h.entre(1, std::max<qint64>(1, u1 / 25)) : 100 * h.entre(1, std::max<qint64>(1, u1 / 300)));
     const qint64 u2 = u1 - baisse;
     if (u2 < 50)
@@ -1048,8 +1116,8 @@ qint64 rondSous(const Contexte &c, H &h, const char *nom, qint64 defaut)
 bool grandeaddition(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 g = grandeurGrands(c);
-    const qint64 a = c.aide ? rondSous(c, h, "a", 5000) : h.entre(g / 5, g / 2);
-    const qint64 b = c.aide ? rondSous(c, h, "b", 3000) : h.entre(g / 10, g / 2);
+    const qint64 a = c.aide ? vraisemblable(c, h, "a", rondSous(c, h, "a", 5000)) : h.entre(g / 5, g / 2);
+    const qint64 b = c.aide ? vraisemblable(c, h, "b", rondSous(c, h, "b", 3000)) : h.entre(g / 10, g / 2);
     t.nombres = {{QStringLiteral("a"), entier(a)}, {QStringLiteral("b"), entier(b)}};
     t.reponse = entier(a + b);
     t.calculs = {ligne({calc(entier(a)), plus, calc(entier(b))})};
@@ -1073,7 +1141,7 @@ bool grandproduit(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 g = grandeurGrands(c);
     const qint64 k = c.aide ? h.entre(2, 3) : (c.lecon < 126 ? h.entre(3, 9) : h.entre(12, 30));
-    const qint64 a = c.aide ? rondSous(c, h, "a", 500) : h.entre(std::max<qint64>(100, g / (4 * k)), std::max<qint64>(200, g / k));
+    const qint64 a = c.aide ? vraisemblable(c, h, "a", rondSous(c, h, "a", 500)) : h.entre(std::max<qint64>(100, g / (4 * k)), std::max<qint64>(200, g / k));
     t.nombres = {{QStringLiteral("a"), entier(a)}, {QStringLiteral("k"), entier(k)}};
     t.reponse = entier(a * k);
     t.calculs = {ligne({calc(entier(a)), fois, calc(entier(k))})};
@@ -1151,8 +1219,8 @@ bool budget3(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n = c.aide ? 2 : h.entre(2, 5);
     const qint64 m = c.aide ? 3 : h.entre(2, 5);
-    const qint64 u = prix(c, h, 1, std::max<qint64>(3, dollarsMax(c) / 6));
-    const qint64 v = prix(c, h, 1, std::max<qint64>(3, dollarsMax(c) / 6));
+    const qint64 u = prix(c, h, "u", 1, std::max<qint64>(3, dollarsMax(c) / 6));
+    const qint64 v = prix(c, h, "v", 1, std::max<qint64>(3, dollarsMax(c) / 6));
     const qint64 total = n * u + m * v;
     const qint64 p = billet(h, total);
     if (u == v || n == m || p == 0 || p - total < 100)
@@ -1210,8 +1278,8 @@ bool pourcentgroupe(const Contexte &c, H &h, Tirage &t)
 // p % of a price, and with rabais the price once p % is taken off.
 bool pourcentprix(const Contexte &c, H &h, Tirage &t, int sens)
 {
-    const qint64 p = pourcentage(c, h);
-    const qint64 u = c.aide ? 1000 * h.entre(2, 8) : prix(c, h, 10, dollarsMax(c));
+    const qint64 p = vraisemblable(c, h, "p", pourcentage(c, h));
+    const qint64 u = c.aide ? vraisemblable(c, h, "u", 1000 * h.entre(2, 8), 100) : prix(c, h, "u", 10, dollarsMax(c));
     if (u * p % 100 != 0)
         return false;
     const qint64 part = u * p / 100;
@@ -1263,8 +1331,8 @@ bool arrondir(qint64 numerateur, qint64 denominateur, int decimales, qint64 &mil
 // A sum of money shared by n, to the cent.
 bool arrondicentieme(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 n = c.aide ? 3 : h.parmi(std::vector<qint64>{3, 6, 7, 9, 11, 12});
-    const qint64 total = c.aide ? 100 * h.entre(1, 5) * 3 + 100 : prix(c, h, 5, dollarsMax(c));
+    const qint64 n = c.aide ? vraisemblable(c, h, "n", 3) : h.parmi(std::vector<qint64>{3, 6, 7, 9, 11, 12});
+    const qint64 total = c.aide ? vraisemblable(c, h, "t", 100 * h.entre(1, 5) * 3 + 100, 100) : prix(c, h, "t", 5, dollarsMax(c));
     qint64 part = 0;
     // numerator in thousandths of a dollar: total cents * 10.
     if (!arrondir(total * 10, n * 1000, 2, part))

@@ -24,6 +24,9 @@ struct Contexte {
     qint64 grandeur = 10;
     bool aide = false;
     const Tirage *base = nullptr; // for the help problem: the base problem's draw
+    // The story's bounds by slot (a bicycle costs 80 $ at least), which the help
+    // problem keeps too: its numbers may be smaller, never untrue to the story.
+    const std::map<QString, std::pair<qint64, qint64>> *bornes = nullptr;
 
     bool decimaux() const { return lecon >= 61; }
 };

@@ -77,17 +77,22 @@ bool lireObjets(const QString &texte, std::map<QString, std::vector<Objet>> &obj
         QStringList champs = l.split(QLatin1Char('|'));
         for (QString &c : champs)
             c = c.trimmed();
-        if (categorie.isEmpty() || champs.size() < 3 || champs.size() > 4 || champs[0].isEmpty()
-            || (champs[2] != QLatin1String("f") && champs[2] != QLatin1String("m"))) {
+        static const QRegularExpression fourchette(QStringLiteral("^(\\d+)-(\\d+) \\$$"));
+        const QRegularExpressionMatch prix = champs.size() == 5 ? fourchette.match(champs[4]) : QRegularExpressionMatch();
+        if (categorie.isEmpty() || champs.size() < 3 || champs.size() > 5 || champs[0].isEmpty()
+            || (champs[2] != QLatin1String("f") && champs[2] != QLatin1String("m"))
+            || (champs.size() == 5 && (!prix.hasMatch() || prix.captured(1).toLongLong() > prix.captured(2).toLongLong()))) {
             erreur = faute(QStringLiteral("objets.txt"), numero,
-                           QStringLiteral("« singulier | pluriel | f ou m | UNITÉ » attendu dans une [catégorie]"));
+                           QStringLiteral("« singulier | pluriel | f ou m | UNITÉ | 5-20 $ » attendu dans une [catégorie]"));
             return false;
         }
         Objet o;
         o.singulier = champs[0];
         o.pluriel = champs[1].isEmpty() ? champs[0] + QLatin1Char('s') : champs[1];
         o.feminin = champs[2] == QLatin1String("f");
-        o.unite = champs.size() == 4 && !champs[3].isEmpty() ? champs[3] : o.pluriel.toUpper();
+        o.unite = champs.size() >= 4 && !champs[3].isEmpty() ? champs[3] : o.pluriel.toUpper();
+        if (prix.hasMatch())
+            o.prix = {prix.captured(1).toLongLong(), prix.captured(2).toLongLong()};
         objets[categorie].push_back(o);
     }
     return true;
@@ -146,6 +151,16 @@ bool lireModeles(const QString &texte, std::vector<Modele> &modeles, QString &er
                     return false;
                 }
                 md.bornes[bm.captured(1)] = {bm.captured(2).toLongLong(), bm.captured(3).toLongLong()};
+            }
+        } else if (cle == QLatin1String("prix")) {
+            for (const QString &paire : valeur.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QStringList deux = paire.split(QLatin1Char('='));
+                if (deux.size() != 2 || !md.objets.count(deux[1])) {
+                    erreur = faute(QStringLiteral("histoires.txt"), numero,
+                                   QStringLiteral("« u=o » attendu, o étant une chose de la ligne objets:"));
+                    return false;
+                }
+                md.prix[deux[0]] = deux[1];
             }
         } else if (cle == QLatin1String("lecons")) {
             const auto lm = lecons.match(valeur);

@@ -21,6 +21,8 @@ struct Objet {
     QString pluriel;
     bool feminin = false;
     QString unite; // how the answer names it, in capitals
+    // What one costs in a Québec shop, in whole dollars (0-0: not sold).
+    std::pair<qint64, qint64> prix{0, 0};
 };
 
 // A story of one kind: the base problem, the help problem, the unit of both answers
@@ -36,6 +38,9 @@ struct Modele {
     // The values a number slot may take in this story ("k=12": at most 12,
     // "a=5-20": from 5 to 20); "reponse" bounds the answer.
     std::map<QString, std::pair<qint64, qint64>> bornes;
+    // The price slots of things the story sells ("u=o": {u} is the price of one
+    // {o1}): they keep the thing's own price range too (a helmet is never 2 $).
+    std::map<QString, QString> prix;
     int premiere = 1; // the lessons that may use it
     int derniere = 150;
     int ligne = 0;    // where it starts in histoires.txt
