@@ -1,7 +1,7 @@
 #include "app/programme.h"
 
 #include "core/dossierutilisateur.h"
-#include "core/ecrans/depart.h"
+#include "app/ecrans/depart.h"
 #include "core/messages.h"
 #include "printing/ecrans/imprimanteqt.h"
 #include "shell/ecrans/messageriequt.h"

@@ -1,6 +1,6 @@
 // Start-up to the identification screen (the splash's four-second wait left out),
 // and the program's memory once that screen is shown.
-#include "core/ecrans/depart.h"
+#include "app/ecrans/depart.h"
 #include "core/etatsession.h"
 #include "core/navigation.h"
 #include "shell/ecrans/mdi1.h"

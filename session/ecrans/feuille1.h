@@ -2,6 +2,8 @@
 // The identification screen: a pupil types a group, a first name and a surname; a
 // known pupil's work resumes, an unknown pupil may register and choose a lesson.
 
+#include "shell/ecrans/ecranactivite.h"
+
 #include <QWidget>
 
 #include <array>
@@ -13,13 +15,13 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class Feuille1 final : public QWidget {
+class Feuille1 final : public QWidget, public EcranAvecFiche {
     Q_OBJECT
 public:
     explicit Feuille1(QWidget *parent);
 
     // Hides the card's fields, labels, frame and buttons (a menu replaces the screen).
-    void masquerfiche();
+    void masquerfiche() override;
     // The notice in the red label, centred on the design point 7700.
     void afficheravis(const QString &texte);
     void avisorthographe();

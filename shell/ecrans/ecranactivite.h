@@ -17,3 +17,10 @@ public:
     virtual ~EcranAvecAide() = default;
     virtual void aide() = 0;
 };
+
+// The identification screen hides its card when another screen takes its place.
+class EcranAvecFiche {
+public:
+    virtual ~EcranAvecFiche() = default;
+    virtual void masquerfiche() = 0;
+};

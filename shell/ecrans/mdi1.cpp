@@ -1,23 +1,9 @@
 #include "shell/ecrans/mdi1.h"
 
-#include "constructions/ecrans/feuille5.h"
 #include "core/echelle.h"
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/messages.h"
-
-#include "editor/ecrans/creerexercice.h"
-#include "investigations/ecrans/feuille6.h"
-#include "management/ecrans/inscription.h"
-#include "management/ecrans/parametre.h"
-#include "management/ecrans/resultat.h"
-#include "printing/ecrans/document.h"
-#include "printing/ecrans/feuille8.h"
-#include "problems/ecrans/feuille4.h"
-#include "session/ecrans/feuille1.h"
-#include "session/ecrans/feuille3.h"
-#include "session/fin.h"
-#include "session/sequenceur.h"
 #include "shell/accesmenus.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/entreebouton.h"
@@ -55,49 +41,13 @@ const char *legendesgestion[9] = {
 
 } // namespace
 
-// The screens this program builds. A menu entry whose screen is not among them
-// stays disabled.
-QWidget *MDI1::creerEcran(int numero)
+bool MDI1::disponible(int numero) const
 {
-    switch (numero) {
-    case ecran::identification: return new Feuille1(m_zone);
-    case ecran::parametres: return new parametre(m_zone);
-    case ecran::problemes: return new Feuille4(m_zone);
-    case ecran::editeur: return new creerexercice(m_zone);
-    case ecran::motsdepasse: return new motpasse(m_zone);
-    case ecran::enquetes: return new Feuille6(m_zone);
-    case ecran::constructions: return new Feuille5(m_zone);
-    case ecran::inscription: return new inscription(m_zone);
-    case ecran::bilan: return new resultat(m_zone);
-    case ecran::guide: return new document(m_zone);
-    case ecran::choixlecons: return new Feuille3(m_zone);
-    case ecran::impression: return new Feuille8(m_zone);
-
-    default: return nullptr;
-    }
+    return m_assemblage.ecrans.contains(numero);
 }
 
-bool MDI1::disponible(int numero)
-{
-    switch (numero) {
-    case ecran::identification:
-    case ecran::parametres:
-    case ecran::editeur:
-    case ecran::motsdepasse:
-    case ecran::enquetes:
-    case ecran::constructions:
-    case ecran::inscription:
-    case ecran::bilan:
-    case ecran::guide:
-    case ecran::choixlecons:
-    case ecran::impression:
-        return true;
-    default:
-        return false;
-    }
-}
-
-MDI1::MDI1()
+MDI1::MDI1(const Assemblage &assemblage)
+    : m_assemblage(assemblage)
 {
     principale = this;
     installerNavigation(this);
@@ -262,9 +212,10 @@ QWidget *MDI1::ecran(int numero) const
 
 void MDI1::ouvrir(int numero)
 {
-    QWidget *w = creerEcran(numero);
-    if (!w)
+    const FabriqueEcran fabrique = m_assemblage.ecrans.value(numero);
+    if (!fabrique)
         return;
+    QWidget *w = fabrique(m_zone);
     oter(numero);
     m_ecrans[numero] = w;
     w->show();
@@ -324,7 +275,8 @@ void MDI1::closeEvent(QCloseEvent *e)
 {
     if (!m_fermetureprogramme) {
         m_fermetureprogramme = true;
-        terminer();
+        if (m_assemblage.fin)
+            m_assemblage.fin();
         QTimer::singleShot(0, qApp, &QApplication::quit);
     }
     e->accept();
@@ -343,14 +295,15 @@ void MDI1::quitter(int i)
 void MDI1::redemarrer()
 {
     etatsession &s = session();
-    bilanjour();
+    if (m_assemblage.redemarrage)
+        m_assemblage.redemarrage();
     s.eleve.couleurfond = 0xC0C000;
     s.niveauacces = 0;
     effacersession();
     // The window is closed with all its screens and opened again.
     m_fermetureprogramme = true;
     const bool maximisee = isMaximized();
-    auto *nouvelle = new MDI1;
+    auto *nouvelle = new MDI1(m_assemblage);
     nouvelle->setAttribute(Qt::WA_DeleteOnClose);
     nouvelle->setGeometry(geometry());
     if (maximisee)
@@ -372,7 +325,7 @@ void MDI1::lecons()
     activerMenu(Menu::lecons, false);
     activerMenu(Menu::gestionnaire, false);
     activerMenu(Menu::guide, false);
-    if (auto *f = qobject_cast<Feuille1 *>(ecran(ecran::identification)))
+    if (auto *f = dynamic_cast<EcranAvecFiche *>(ecran(ecran::identification)))
         f->masquerfiche();
     m_rideau->show();
     m_rideau->raise();
@@ -472,7 +425,7 @@ void MDI1::ouvrirmenu()
         return;
     }
     const int code = s.modeecran;
-    if (auto *f = qobject_cast<Feuille1 *>(ecran(ecran::identification)))
+    if (auto *f = dynamic_cast<EcranAvecFiche *>(ecran(ecran::identification)))
         f->masquerfiche();
     s.eleve.indexlecon = 0;
     for (Menu m : {Menu::couleur, Menu::bilan, Menu::lecons, Menu::quitte, Menu::gestionnaire, Menu::aide, Menu::guide})

@@ -2,7 +2,9 @@
 // The program's one top-level window: the menu bar, and one main screen at a time
 // filling its inner area, with the small child windows (password prompt, results
 // report) above it. It is also the navigation through which the logic opens and
-// closes screens, and the menus that screens declare (core/menus.h).
+// closes screens, and the menus that screens declare (core/menus.h). It knows no
+// subsystem: the program (app/) hands it the screens it builds and what the pupil
+// session does when the program restarts or ends.
 
 #include "core/menus.h"
 #include "core/navigation.h"
@@ -16,13 +18,27 @@ class QLabel;
 class QMenu;
 class motpasrep;
 
+// Builds one main screen inside the main window's inner area.
+using FabriqueEcran = QWidget *(*)(QWidget *zone);
+
+// What the program puts into its main window.
+struct Assemblage {
+    // The screens of this program by number (core/navigation.h). A menu entry whose
+    // screen is not among them stays disabled.
+    QHash<int, FabriqueEcran> ecrans;
+    // The end of the program, once, when the window closes.
+    void (*fin)() = nullptr;
+    // What comes before the window opens again on "Redémarrer le logiciel".
+    void (*redemarrage)() = nullptr;
+};
+
 class MDI1 final : public QMainWindow, public Navigation, public Menus {
     Q_OBJECT
 public:
     // The menu entries, as the screens declare them (core/menus.h).
     using Menu = ::Menu;
 
-    MDI1();
+    explicit MDI1(const Assemblage &assemblage);
     ~MDI1() override;
 
     static MDI1 *instance();
@@ -45,7 +61,7 @@ public:
     // The inner area that holds the screens.
     QWidget *zone() const { return m_zone; }
     // True when a screen of that number can be built by this program.
-    static bool disponible(int numero);
+    bool disponible(int numero) const;
 
     // Menu handlers, callable by tests as a click on the entry would.
     void quitter(int i);
@@ -74,8 +90,8 @@ private:
     // Takes the screen of that number away, if open.
     void oter(int numero);
     void redemarrer();
-    QWidget *creerEcran(int numero);
 
+    const Assemblage m_assemblage;
     QWidget *m_zone = nullptr;
     QLabel *m_rideau = nullptr; // Image1: the curtain while the chooser replaces the identification screen
     QHash<int, QPointer<QWidget>> m_ecrans;

@@ -12,6 +12,7 @@
 #include "editor/editionenquete.h"
 #include "problems/lecons.h"
 #include "problems/reponses.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/arrivees.h"
@@ -219,7 +220,7 @@ void TestCreerexercice::menusDuGestionnaire()
     QFETCH(QString, titre);
     m_navigation.reset();
     session().acces.niveauxmenus = QByteArray(15, '0');
-    MDI1 fenetre;
+    MDI1 fenetre(assemblage());
     QVERIFY(fenetre.findChild<QAction *>(QStringLiteral("exercice_%1").arg(entree))->isEnabled());
     fenetre.exercice(entree);
     auto *e = qobject_cast<creerexercice *>(fenetre.ecran(ecran::editeur));

@@ -13,6 +13,7 @@
 #include "investigations/ecrans/peintremetafichier.h"
 #include "investigations/situation.h"
 #include "shell/ecrans/echelonner.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/arrivees.h"
@@ -522,7 +523,7 @@ void TestFeuille6::menusEtCouleurs()
 {
     m_navigation.reset();
     session().lotenquetes.fill(deuxEnfants);
-    MDI1 fenetre;
+    MDI1 fenetre(assemblage());
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     fenetre.ouvrir(ecran::enquetes);

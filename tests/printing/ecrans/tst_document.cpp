@@ -8,6 +8,7 @@
 #include "printing/guide.h"
 #include "printing/imprimante.h"
 #include "shell/ecrans/echelonner.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/clavier.h"
@@ -372,7 +373,7 @@ void TestDocument::entreeGuideDuMenu()
     session().reglages.dossiereleves = m_dossier->chemin();
     session().acces.motpasseenseignant.clear();
     session().acces.motpassegestionnaire.clear();
-    QPointer<MDI1> fenetre = new MDI1;
+    QPointer<MDI1> fenetre = new MDI1(assemblage());
     fenetre->resize(1024, 768);
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre.data()));

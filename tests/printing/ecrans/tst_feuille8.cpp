@@ -8,6 +8,7 @@
 #include "printing/problemesimprimes.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/entreebouton.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/arrivees.h"
@@ -472,7 +473,7 @@ void TestFeuille8::depuisLeMenuDuGestionnaire()
     m_navigation.reset();
     session().reglages.dossiereleves = m_dossier->chemin();
     session().acces.niveauxmenus = QByteArray("000000000000000");
-    auto *fenetre = new MDI1;
+    auto *fenetre = new MDI1(assemblage());
     fenetre->resize(1024, 768);
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre));

@@ -2,6 +2,7 @@
 #include "printing/ecrans/imprimanteqt.h"
 #include "printing/guide.h"
 #include "printing/imprimante.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/dossiertemporaire.h"
@@ -80,7 +81,7 @@ void TestGuideLivre::initTestCase()
     imprimante().commencer(QStringLiteral("guide"));
     guide::policeguide(QStringLiteral("Arial"));
 
-    m_fenetre = new MDI1;
+    m_fenetre = new MDI1(assemblage());
     m_barre = m_fenetre->menuBar()->actions();
     QVERIFY(!m_barre.isEmpty());
 }

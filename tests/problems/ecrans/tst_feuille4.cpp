@@ -7,6 +7,7 @@
 #include "problems/lecons.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/arrivees.h"
@@ -867,7 +868,7 @@ void TestFeuille4::menusEtCouleurs()
     m_navigation.reset();
     session().tableenonces[6].reponsebase = repondu(7);
     session().eleve.etatsitems[6] = 3; // the help problem, animated
-    MDI1 fenetre;
+    MDI1 fenetre(assemblage());
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     QList<bool> couleursPendant;
@@ -920,7 +921,7 @@ void TestFeuille4::continuerApresLeBilan()
     s.eleve.cerclesremplis = cercles;
     s.eleve.indexlecon = 1; // "&Bilan" is enabled past the first lesson
     s.eleve.listelecons = QStringLiteral("002003004");
-    MDI1 fenetre;
+    MDI1 fenetre(assemblage());
     fenetre.resize(1024, 768);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
@@ -969,7 +970,7 @@ void TestFeuille4::fermerPendantLEcriture()
     s.eleve.pointsecrits = 117;
     s.fichiercourant = m_dossier->fichier(QStringLiteral("LUCROY.FKN"));
     s.aenregistrer = true;
-    MDI1 fenetre;
+    MDI1 fenetre(assemblage());
     fenetre.resize(1024, 768);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
@@ -1010,7 +1011,7 @@ void TestFeuille4::redemarrerApresEstimationFausse()
     s.eleve.nom = QStringLiteral("ROY");
     s.fichiercourant = m_dossier->fichier(QStringLiteral("LUCROY.FKN"));
     s.aenregistrer = true;
-    auto *fenetre = new MDI1;
+    auto *fenetre = new MDI1(assemblage());
     fenetre->resize(1024, 768);
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre));

@@ -6,6 +6,7 @@
 #include "problems/ecrans/feuille4.h"
 #include "session/ecrans/feuille3.h"
 #include "shell/ecrans/echelonner.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/clavier.h"
@@ -372,7 +373,7 @@ void TestFeuille3::menuLecons()
     m_navigation.reset();
     session().reglages.leconsaumenu = leconsaumenu;
     session().reglages.dossiereleves = m_dossier->chemin();
-    auto fenetre = std::make_unique<MDI1>();
+    auto fenetre = std::make_unique<MDI1>(assemblage());
     fenetre->resize(1024, 768);
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
@@ -432,7 +433,7 @@ void TestFeuille3::parcoursSansInscription()
     ecrirefiche(fiche);
     effacersession();
 
-    QPointer<MDI1> fenetre = new MDI1;
+    QPointer<MDI1> fenetre = new MDI1(assemblage());
     fenetre->resize(1024, 768);
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre.data()));

@@ -1,6 +1,7 @@
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/navigation.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 #include "shell/ecrans/motpasrep.h"
 
@@ -53,7 +54,7 @@ void TestMDI1::init()
     m_dossier = std::make_unique<DossierTemporaire>();
     m_messages = std::make_unique<MessagerieTest>();
     session().reglages.dossiereleves = m_dossier->chemin();
-    m_fenetre = new MDI1;
+    m_fenetre = new MDI1(assemblage());
     m_fenetre->resize(1024, 768);
     m_fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.data()));
@@ -96,8 +97,8 @@ void TestMDI1::arbreDesMenus()
     QCOMPARE(MDI1::couleurmenu(4), 0x0000FF);
     QCOMPARE(MDI1::couleurmenu(6), 0x808000);
     // Entries whose screen this program does not build yet stay disabled.
-    QCOMPARE(action(QStringLiteral("gestion_5"))->isEnabled(), MDI1::disponible(ecran::parametres));
-    QCOMPARE(action(QStringLiteral("gestion_0"))->isEnabled(), MDI1::disponible(ecran::inscription));
+    QCOMPARE(action(QStringLiteral("gestion_5"))->isEnabled(), m_fenetre->disponible(ecran::parametres));
+    QCOMPARE(action(QStringLiteral("gestion_0"))->isEnabled(), m_fenetre->disponible(ecran::inscription));
 }
 
 void TestMDI1::menusDeLIdentification()
@@ -108,7 +109,7 @@ void TestMDI1::menusDeLIdentification()
     QVERIFY(m_fenetre->menuActif(MDI1::Menu::gestionnaire));
     QVERIFY(!m_fenetre->menuActif(MDI1::Menu::couleur));
     QVERIFY(m_fenetre->menuActif(MDI1::Menu::aide));
-    QVERIFY(!m_fenetre->menuActif(MDI1::Menu::bilan) || MDI1::disponible(ecran::bilan));
+    QVERIFY(!m_fenetre->menuActif(MDI1::Menu::bilan) || m_fenetre->disponible(ecran::bilan));
 }
 
 void TestMDI1::aideEtEditeur()

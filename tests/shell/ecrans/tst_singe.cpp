@@ -9,6 +9,7 @@
 #include "core/horloge.h"
 #include "core/navigation.h"
 #include "session/sequenceur.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/dossiertemporaire.h"
@@ -71,7 +72,7 @@ void TestSinge::singe()
     s.reglages.dossiereleves = dossier.chemin();
     s.reglages.activitesdefaut = QStringLiteral("012");
 
-    auto *fenetre = new MDI1;
+    auto *fenetre = new MDI1(assemblage());
     fenetre->resize(1024, 768);
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre));

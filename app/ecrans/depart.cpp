@@ -1,5 +1,6 @@
-#include "core/ecrans/depart.h"
+#include "app/ecrans/depart.h"
 
+#include "app/ecrans/assemblage.h"
 #include "core/affichage.h"
 #include "core/demarrage.h"
 #include "core/dossier.h"
@@ -188,7 +189,7 @@ void depart::continuer()
 void depart::ouvrirPrincipale(int premierecran)
 {
     m_dessin1->clear();
-    auto *principale = new MDI1;
+    auto *principale = new MDI1(assemblage());
     principale->setAttribute(Qt::WA_DeleteOnClose);
     if (const QScreen *e = QGuiApplication::primaryScreen())
         principale->setGeometry(e->availableGeometry());

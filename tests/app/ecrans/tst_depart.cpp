@@ -1,4 +1,4 @@
-#include "core/ecrans/depart.h"
+#include "app/ecrans/depart.h"
 #include "core/etatsession.h"
 #include "core/navigation.h"
 #include "core/parametres.h"
