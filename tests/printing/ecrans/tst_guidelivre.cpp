@@ -150,7 +150,8 @@ void TestGuideLivre::lignesDansLaLargeurImprimee()
 }
 
 // The lines of a table (consecutive lines holding tabs) print each column at the
-// same place.
+// same place. A row may leave its first cells empty to go on with the text of the
+// row above.
 void TestGuideLivre::colonnesAlignees()
 {
     QStringList decales;
@@ -167,20 +168,32 @@ void TestGuideLivre::colonnesAlignees()
             departs = ici;
             continue;
         }
-        // A row may stop short of the last columns, never put a column elsewhere.
-        for (qsizetype k = 0; k < std::min(ici.size(), departs.size()); ++k) {
-            if (ici[k] != departs[k]) {
-                decales << QStringLiteral("ligne %1, colonne %2 à %3 au lieu de %4 (ligne %5)")
-                               .arg(n + 1)
-                               .arg(k + 1)
-                               .arg(ici[k])
-                               .arg(departs[k])
-                               .arg(premiere + 1);
-                break;
-            }
+        // A row that goes on with the text of the row above starts at one of the
+        // later columns; every other row starts at the first.
+        QList<double> cases = ici;
+        qsizetype colonne = 0;
+        if (m_lignes[n].startsWith(QLatin1Char('\t')) && cases.size() > 1) {
+            cases.removeFirst();
+            colonne = departs.indexOf(cases.first());
+            if (colonne < 1)
+                colonne = departs.size();
         }
-        if (ici.size() > departs.size())
-            departs = ici;
+        // A row may stop short of the last columns, never put a column elsewhere.
+        for (qsizetype k = 0; k < cases.size(); ++k) {
+            if (colonne + k < departs.size() && cases[k] == departs[colonne + k])
+                continue;
+            if (colonne + k >= departs.size() && k > 0) {
+                departs.append(cases[k]);
+                continue;
+            }
+            decales << QStringLiteral("ligne %1, colonne %2 à %3 au lieu de %4 (ligne %5)")
+                           .arg(n + 1)
+                           .arg(colonne + k + 1)
+                           .arg(cases[k])
+                           .arg(colonne + k < departs.size() ? departs[colonne + k] : -1)
+                           .arg(premiere + 1);
+            break;
+        }
     }
     QVERIFY2(decales.isEmpty(), qPrintable(decales.join(QLatin1Char('\n'))));
 }
