@@ -35,3 +35,14 @@ function(quendral_entetes_precompilees cible)
     target_precompile_headers(${cible} PRIVATE ${ARGN})
   endif()
 endfunction()
+
+# lld when the system has it: the test programs link several times faster than with
+# the default linker.
+option(QUENDRAL_LLD "Link with lld when it is installed" ON)
+if(QUENDRAL_LLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" QUENDRAL_LLD_PRESENT)
+  if(QUENDRAL_LLD_PRESENT)
+    target_link_options(quendral_reglages INTERFACE -fuse-ld=lld)
+  endif()
+endif()

@@ -2,7 +2,7 @@
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-paquets=(cmake g++ make qt6-base-dev qt6-base-dev-tools zlib1g-dev libbenchmark-dev
+paquets=(cmake g++ make ninja-build lld qt6-base-dev qt6-base-dev-tools zlib1g-dev libbenchmark-dev
          fonts-liberation libgl-dev)
 
 installer() {
@@ -21,7 +21,23 @@ installer() {
   fi
 }
 
+# The generator of a build folder: the one it was made with, else Ninja when installed.
+generateur() {
+  local cache="$1/CMakeCache.txt"
+  if [ -f "$cache" ]; then
+    sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache"
+  elif command -v ninja >/dev/null; then
+    echo Ninja
+  else
+    echo "Unix Makefiles"
+  fi
+}
+
+# The everyday build: optimised, with line tables only for the stacks of a failure
+# (full debug information made each object about seven times bigger, its compilation a
+# fifth slower and the links longer) and the Qt headers precompiled.
 construire() {
-  cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRAL_PCH=ON "$@" >/dev/null
+  cmake -G "$(generateur "$racine/build")" -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DQUENDRAL_PCH=ON "$@" >/dev/null
   cmake --build "$racine/build" -j"$(nproc)"
 }

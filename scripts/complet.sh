@@ -6,11 +6,11 @@
 #   FUZZ_GRAINE=1 (default): the fuzzers' draws are fixed, so that a run repeats the
 #   inputs of the last one; FUZZ_GRAINE=0 lets each run draw anew (a longer campaign).
 # The sanitizer build is optimised lightly (-O1, line tables only for the reports'
-# stacks): it builds in about half the time of the everyday build's -O2 -g.
+# stacks): it builds in less time than the everyday build's -O2.
 source "$(dirname "$0")/commun.sh"
 installer clang libclang-rt-14-dev xvfb xauth poppler-utils x11-utils
 construction="$racine/build-complet"
-CC=clang CXX=clang++ cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -G "$(generateur "$construction")" -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DQUENDRAL_PCH=ON \
   -DQUENDRAL_SANITISEURS=ON -DQUENDRAL_FUZZ=ON -DQUENDRAL_TESTS=ON >/dev/null
 cmake --build "$construction" -j"$(nproc)"
@@ -35,18 +35,38 @@ cp "$racine"/data/fil0.wmf "$racine"/data/gar5.wmf "$corpus/wmf_ecran/"
 for d in damier-lo texte-lo hachures-ink arrondi-ink; do cp "$racine/tests/donnees/wmf/$d.wmf" "$corpus/wmf_ecran/"; done
 
 secondes="${FUZZ_SECONDES:-15}"
-for cible in "$construction"/tests/fuzz/fuzz_*; do
-  [ -f "$cible" ] && [ -x "$cible" ] || continue
+# One target: its run, its journal, and on failure the end of the journal.
+fuzz() {
+  local cible="$1" nom
   nom="$(basename "$cible")"; nom="${nom#fuzz_}"
   mkdir -p "$corpus/$nom"
-  echo "== fuzz_$nom ($secondes s)"
-  journal="$construction/fuzz_$nom.log"
+  local journal="$construction/fuzz_$nom.log"
   if ! "$cible" -seed="${FUZZ_GRAINE:-1}" -max_total_time="$secondes" -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
        -artifact_prefix="$construction/fuzz_$nom-" "$corpus/$nom" >"$journal" 2>&1; then
+    echo "== fuzz_$nom ($secondes s)"
     tail -60 "$journal"
     echo "fuzz_$nom : échec (entrée gardée dans $construction/fuzz_$nom-*)"
-    exit 1
+    return 1
   fi
+  echo "== fuzz_$nom ($secondes s)"
   grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$journal" || true
+}
+# As many targets at a time as there are processors, each on one of them.
+cibles=()
+for cible in "$construction"/tests/fuzz/fuzz_*; do
+  [ -f "$cible" ] && [ -x "$cible" ] && cibles+=("$cible")
+done
+echec=0
+for ((i = 0; i < ${#cibles[@]}; i += $(nproc))); do
+  travaux=()
+  for cible in "${cibles[@]:i:$(nproc)}"; do
+    fuzz "$cible" >"$construction/$(basename "$cible").sortie" 2>&1 &
+    travaux+=("$!:$cible")
+  done
+  for t in "${travaux[@]}"; do
+    wait "${t%%:*}" || echec=1
+    cat "$construction/$(basename "${t#*:}").sortie"
+  done
+  [ "$echec" -eq 0 ] || exit 1
 done
 echo "Vérification complète : aucune erreur."
