@@ -20,6 +20,7 @@
 #include "problems/ecrans/feuille4.h"
 #include "problems/lecons.h"
 #include "session/sequenceur.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 #include "tools/dessins/recettes.h"
 
@@ -398,7 +399,7 @@ int main(int argc, char *argv[])
     s.facteurecran = 2.25f;
 
     lirecatalogue(); // as the start screen does
-    auto *fenetre = new MDI1;
+    auto *fenetre = new MDI1(assemblage());
     fenetre->show();
     if (!QTest::qWaitForWindowExposed(fenetre))
         qFatal("window not shown");
