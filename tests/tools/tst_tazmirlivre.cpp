@@ -49,6 +49,8 @@ private slots:
     void codes_data();
     void codes();
     void revisionFacile();
+    void debutants_data();
+    void debutants();
     void progression();
 
 private:
@@ -156,6 +158,38 @@ void TestTazmirLivre::revisionFacile()
             QCOMPARE(octet(code, 1), 2);
             QVERIFY(indicesde(code).size() <= 2);
         }
+    }
+}
+
+void TestTazmirLivre::debutants_data()
+{
+    QTest::addColumn<int>("enregistrement");
+    QTest::addColumn<int>("conditionsmax");
+    // Lessons 1 to 12 and the review records they reach (positions 2 to 8 of the
+    // table, records -6 to 0): no sentence in "Si ...". Lessons 13 to 30 and the
+    // records their reviews reach: at most one per investigation.
+    for (int r = -7; r <= 30; ++r)
+        QTest::addRow("%d", r) << r << (r <= 12 ? 0 : 1);
+}
+
+// The first lessons' clues are ones a six-year-old reads: no conditional ("Si Luc
+// donnait ..., Anne aurait ...") before the second half of the first grade, no
+// "fois plus" or "fois moins" in the first thirty lessons.
+void TestTazmirLivre::debutants()
+{
+    QFETCH(int, enregistrement);
+    QFETCH(int, conditionsmax);
+    for (int j = 0; j < 2; ++j) {
+        const QByteArray code = m_livre.mid(30 * (enregistrement + 7) + 15 * j, 15);
+        chargerindices(octet(code, 1));
+        int conditions = 0;
+        for (int v : indicesde(code)) {
+            const QString phrase = phraseindice(session().catalogueindices[size_t(v)]);
+            if (phrase.startsWith(QLatin1String("Si ")))
+                ++conditions;
+            QVERIFY2(!phrase.contains(QLatin1String(" fois ")), qPrintable(phrase));
+        }
+        QVERIFY2(conditions <= conditionsmax, qPrintable(QStringLiteral("enquête %1 : %2 phrases en « Si »").arg(j + 1).arg(conditions)));
     }
 }
 

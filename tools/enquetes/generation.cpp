@@ -95,11 +95,20 @@ QByteArray candidat(const Plan &plan, const Niveau &niveau, HasardFixe &h)
     const auto sortesn = plan.sortes.find(n);
     if (sortesn == plan.sortes.end())
         return {};
-    std::vector<const std::vector<int> *> sortes;
+    // A level's kind may join kinds of the plan ("ecart+somme"): its templates are
+    // theirs, in increasing number.
+    std::vector<std::vector<int>> sortes;
     for (const QString &nom : niveau.sortes) {
-        const auto s = sortesn->second.find(nom);
-        if (s != sortesn->second.end())
-            sortes.push_back(&s->second);
+        std::vector<int> numeros;
+        for (const QString &partie : nom.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+            const auto s = sortesn->second.find(partie);
+            if (s != sortesn->second.end())
+                numeros.insert(numeros.end(), s->second.begin(), s->second.end());
+        }
+        std::sort(numeros.begin(), numeros.end());
+        numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+        if (!numeros.empty())
+            sortes.push_back(std::move(numeros));
     }
     if (sortes.empty())
         return {};
@@ -108,10 +117,10 @@ QByteArray candidat(const Plan &plan, const Niveau &niveau, HasardFixe &h)
     const int haute = std::min(99, basse + static_cast<int>(h.entre(niveau.largeurmin, niveau.largeurmax)));
 
     chargerindices(n);
-    std::vector<int> choisis{h.parmi(*sortes.front())};
+    std::vector<int> choisis{h.parmi(sortes.front())};
     QStringList formules{formuleindice(session().catalogueindices[static_cast<size_t>(choisis.front())])};
     for (int essai = 0; essai < 60 && static_cast<int>(choisis.size()) < k; ++essai) {
-        const int numero = h.parmi(*sortes[static_cast<size_t>(h.entre(0, static_cast<qint64>(sortes.size()) - 1))]);
+        const int numero = h.parmi(sortes[static_cast<size_t>(h.entre(0, static_cast<qint64>(sortes.size()) - 1))]);
         const QString formule = formuleindice(session().catalogueindices[static_cast<size_t>(numero)]);
         // Two clues with one formula would say the same thing twice.
         if (formules.contains(formule))

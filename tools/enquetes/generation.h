@@ -23,7 +23,7 @@ struct Niveau {
     int basmax = 1;
     int largeurmin = 5;
     int largeurmax = 5;
-    QStringList sortes;
+    QStringList sortes; // kinds of clue; "ecart+somme" joins two kinds of the plan
 };
 
 struct Plan {
