@@ -72,6 +72,8 @@ private slots:
     void chaqueDessinSeRejoueAuxCommandesDeLEleve();
     void dessinsDansLeTableau();
     void difficulteCroissante();
+    void premiereCentaine();
+    void departSurUnPoint();
     void rejouer_data();
     void rejouer();
     void rejouerRefuse_data();
@@ -169,6 +171,53 @@ void TestDessinsLivres::difficulteCroissante()
         moyenneprecedente = moyenne;
     }
     QCOMPARE(plusgrand, segmentsmaxdessin);
+}
+
+// The first hundred drawings are mostly things a child knows: letters and digits
+// are at most one in five of them.
+void TestDessinsLivres::premiereCentaine()
+{
+    const QList<recette> recettes = recetteslivrees();
+    QCOMPARE(recettes.size(), nombredessins);
+    QStringList signes;
+    for (const recette &r : recettes)
+        if (r.numero <= 100
+            && (r.nom.startsWith(QStringLiteral("lettre ")) || r.nom.startsWith(QStringLiteral("chiffre "))))
+            signes << QString::number(r.numero);
+    QVERIFY2(signes.size() <= 20, qUtf8Printable(QStringLiteral("%1 lettres ou chiffres : dessins %2")
+                                                     .arg(signes.size()).arg(signes.join(QStringLiteral(", ")))));
+}
+
+// A drawing starts on a grid dot whenever the pupil's commands still fit on the
+// board from one, so that the dots help to find the start and the lines' ends.
+void TestDessinsLivres::departSurUnPoint()
+{
+    const QList<recette> recettes = recetteslivrees();
+    QCOMPARE(recettes.size(), nombredessins);
+    const auto surunpoint = [](int x, int y) {
+        return (x - 14) % 20 == 0 && (y - 15) % 20 == 0 && x >= 14 && x <= 114 && y >= 15 && y <= 75;
+    };
+    int surpoints = 0;
+    for (const recette &r : recettes) {
+        if (surunpoint(r.xdepart, r.ydepart)) {
+            ++surpoints;
+            continue;
+        }
+        for (int i = 0; i < 6; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                recette deplacee = r;
+                deplacee.xdepart = 14 + 20 * i;
+                deplacee.ydepart = 15 + 20 * j;
+                tracerecette trace;
+                QString erreur;
+                QVERIFY2(!rejouerrecette(deplacee, trace, erreur),
+                         qPrintable(QStringLiteral("dessin %1 : il tiendrait depuis le point (%2, %3)")
+                                        .arg(r.numero).arg(deplacee.xdepart).arg(deplacee.ydepart)));
+            }
+        }
+    }
+    // Only the widest drawings fit from no dot.
+    QVERIFY2(surpoints >= 150, qPrintable(QStringLiteral("%1 dessins sur un point").arg(surpoints)));
 }
 
 void TestDessinsLivres::rejouer_data()

@@ -209,7 +209,7 @@ void TestFeuille5::saisie()
     QFETCH(QString, texte);
     QFETCH(QString, message);
     QFETCH(QString, invite);
-    // Drawing 1 starts at (40, 46): RE 84 would leave the board on the left.
+    // Drawing 1 starts at (34, 55): RE 84 would leave the board on the left.
     auto e = ouvrir(1);
     taper(texte1(e.get()), tape);
     if (entree)
@@ -264,10 +264,10 @@ void TestFeuille5::commandesExecutees()
     taper(t, QStringLiteral("AV 21"));
     QTest::mouseClick(commande1(e.get()), Qt::LeftButton);
     QCOMPARE(t->text(), QString());
-    QCOMPARE(e->eleve().lignes(), QList<QLine>{QLine(40, 46, 40, 25)});
+    QCOMPARE(e->eleve().lignes(), QList<QLine>{QLine(34, 55, 34, 34)});
     QCOMPARE(tableau(e.get(), 1)->contenu().rouges, e->eleve().lignes());
-    QCOMPARE(tableau(e.get(), 1)->contenu().cercle, QPoint(40, 25));
-    QCOMPARE(tableau(e.get(), 1)->contenu().bleues, dessinertortue(tortue{40, 25, 90}));
+    QCOMPARE(tableau(e.get(), 1)->contenu().cercle, QPoint(34, 34));
+    QCOMPARE(tableau(e.get(), 1)->contenu().bleues, dessinertortue(tortue{34, 34, 90}));
     // A refused line leaves the message until the pupil types again.
     commande(e.get(), QStringLiteral("AV 42"));
     QCOMPARE(ligneMessage(e.get()), QStringLiteral("Cette ligne sortirait du tableau."));
@@ -281,7 +281,7 @@ void TestFeuille5::commandesExecutees()
     QCOMPARE(e->eleve().position().cap, 90);
     commande(e.get(), QStringLiteral("EF"));
     QCOMPARE(e->eleve().position().cap, 0);
-    QCOMPARE(tableau(e.get(), 1)->contenu().bleues, dessinertortue(tortue{40, 46, 0}));
+    QCOMPARE(tableau(e.get(), 1)->contenu().bleues, dessinertortue(tortue{34, 55, 0}));
 }
 
 void TestFeuille5::tropDeMouvements()
@@ -299,12 +299,12 @@ void TestFeuille5::tropDeMouvements()
     QCOMPARE(texte1(e.get())->text(), QStringLiteral("GA 90"));
     QVERIFY(e->eleve().lignes().isEmpty());
     QVERIFY(tableau(e.get(), 1)->contenu().rouges.isEmpty());
-    QCOMPARE(tableau(e.get(), 1)->contenu().cercle, QPoint(40, 46));
+    QCOMPARE(tableau(e.get(), 1)->contenu().cercle, QPoint(34, 55));
 }
 
 void TestFeuille5::reussiteAvecBonus()
 {
-    // Drawing 1: one line, AV 50 from (40, 46).
+    // Drawing 1: one line, AV 50 from (34, 55).
     session().eleve.totaldessins = 1;
     auto e = ouvrir(1);
     const dessin d = e->dessinencours();
@@ -450,9 +450,9 @@ void TestFeuille5::copieEnDeuxMouvements_data()
     QTest::addColumn<int>("numero");
     QTest::addColumn<QStringList>("commandes");
     const QStringList dessin1{QStringLiteral("AV 30"), QStringLiteral("AV 21")};
-    // Drawing 5: two sides of 42 at 315 and 45 degrees, each typed as 21 + 21.
-    const QStringList dessin5{QStringLiteral("DR 45"), QStringLiteral("AV 21"), QStringLiteral("AV 21"),
-                              QStringLiteral("GA 90"), QStringLiteral("AV 21"), QStringLiteral("AV 21")};
+    // Drawing 5, the roof: two sides of 42 at 45 and 315 degrees, each typed as 21 + 21.
+    const QStringList dessin5{QStringLiteral("GA 45"), QStringLiteral("AV 21"), QStringLiteral("AV 21"),
+                              QStringLiteral("DR 90"), QStringLiteral("AV 21"), QStringLiteral("AV 21")};
     for (const auto &[f, ecran] : {std::pair{1.6f, "1024 x 768"}, std::pair{2.25f, "1920 x 1080"}}) {
         QTest::addRow("dessin 1 en AV 30 + AV 21, %s", ecran) << f << 1 << dessin1;
         QTest::addRow("dessin 5 en deux mouvements par cote, %s", ecran) << f << 5 << dessin5;
