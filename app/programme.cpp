@@ -37,11 +37,14 @@ bool preparerdossier(const QStringList &arguments)
     return true;
 }
 
-// The program's icon in every size it is drawn at, from the program's resources.
+// The program's icon for its windows, from the program's resources. Every size given
+// here is decoded at start-up (the 128 and 256 pixel pictures alone took an eighth of
+// the start's processor work); larger sizes come from the installed icon theme through
+// the desktop file name.
 QIcon iconeprogramme()
 {
     QIcon icone;
-    for (const int taille : {16, 32, 48, 64, 128, 256})
+    for (const int taille : {16, 32, 48, 64})
         icone.addFile(QStringLiteral(":/icones/quendral-%1.png").arg(taille), QSize(taille, taille));
     return icone;
 }
