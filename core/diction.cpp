@@ -175,7 +175,8 @@ QString motsepeles(const QString &t)
 
 // The lines of a text joined into one: a line break inside a sentence is only the
 // layout's, but the choices of a question are read apart, with the pause of a
-// comma: "A) 5 LIVRES" then "B) 10 LIVRES" is "A : 5 LIVRES, B : 10 LIVRES".
+// comma, and the sentence after them with a full stop: "A) 5 LIVRES" then
+// "B) 10 LIVRES" is "A : 5 LIVRES, B : 10 LIVRES".
 QString lignesjointes(const QString &t)
 {
     static const QRegularExpression coupure(QStringLiteral("\\r\\n|\\r|\\n"));
@@ -189,8 +190,9 @@ QString lignesjointes(const QString &t)
         const bool estchoix = ligne.contains(choix);
         ligne.replace(choix, QStringLiteral("\\1 : "));
         if (!resultat.isEmpty()) {
-            const bool pause = estchoix && choixavant && resultat.back().isLetterOrNumber();
-            resultat += pause ? QStringLiteral(", ") : QStringLiteral(" ");
+            // After the last choice, what follows is a sentence of its own.
+            const bool pause = choixavant && resultat.back().isLetterOrNumber();
+            resultat += !pause ? QStringLiteral(" ") : estchoix ? QStringLiteral(", ") : QStringLiteral(". ");
         }
         resultat += ligne;
         choixavant = estchoix;

@@ -85,6 +85,9 @@ void TestDiction::pourloreille_data()
     ligne("question a choix",
           "La réponse sera environ ...\r\n\r\nA) 5 LIVRES\r\nB) 10 LIVRES\r\nC) 15 LIVRES\r\nD) 20 LIVRES\r\n",
           "La réponse sera environ ... A : cinq LIVRES, B : dix LIVRES, C : quinze LIVRES, D : vingt LIVRES");
+    ligne("question a choix et instruction",
+          "La réponse sera environ ...\r\n\r\nA) 2 BILLES\r\nB) 4 BILLES\r\nC) 40 BILLES\r\nD) 80 BILLES\r\n\nÉcris une des lettres (A,B,C ou D).  ",
+          "La réponse sera environ ... A : deux BILLES, B : quatre BILLES, C : quarante BILLES, D : quatre-vingts BILLES. Écris une des lettres A,B,C ou D.");
     ligne("question a choix avec unite", "A) 20 KM\r\nB) 40 KM", "A : vingt kilomètres, B : quarante kilomètres");
     ligne("question plus grande", "D'après toi, la réponse est-elle\r\nplus grande que 7 ?",
           "D'après toi, la réponse est-elle plus grande que sept ?");
