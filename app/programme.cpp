@@ -3,9 +3,14 @@
 #include "core/dossierutilisateur.h"
 #include "app/ecrans/depart.h"
 #include "core/messages.h"
+#include "core/parole.h"
 #include "printing/ecrans/imprimanteqt.h"
 #include "shell/ecrans/messageriequt.h"
 #include "shell/ecrans/mdi1.h"
+
+#ifdef QUENDRAL_VOIX
+#include "core/voix/voixespeak.h"
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -74,10 +79,15 @@ int programme(const OptionsProgramme &options)
     installerMessagerie(&messages);
     ImprimanteQt imprimanteSysteme;
     installerImprimante(&imprimanteSysteme);
+#ifdef QUENDRAL_VOIX
+    VoixEspeak voix;
+    installerParole(&voix);
+#endif
 
     auto *ecran = preparerdossier(QCoreApplication::arguments()) ? new depart : nullptr;
     if (!ecran || ecran->echoue()) {
         delete ecran;
+        installerParole(nullptr);
         installerImprimante(nullptr);
         installerMessagerie(nullptr);
         return 1;
@@ -93,6 +103,7 @@ int programme(const OptionsProgramme &options)
         ecran->setGeometry(e->geometry());
     ecran->showMaximized();
     const int code = QApplication::exec();
+    installerParole(nullptr);
     installerImprimante(nullptr);
     installerMessagerie(nullptr);
     return code;

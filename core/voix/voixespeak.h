@@ -1,0 +1,81 @@
+#pragma once
+// The program's voice: eSpeak NG's French voice, working offline from the Debian
+// packages libespeak-ng1 and espeak-ng-data. The words are synthesised on a thread
+// of their own, sentence by sentence, and played through Qt Multimedia as soon as
+// the first samples come, so that nothing on screen waits for the voice. A machine
+// without a sound output still synthesises (and nothing is heard); a machine
+// without the French voice has no voice at all: disponible() is false.
+
+#include "core/parole.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class QAudioSink;
+class QIODevice;
+class QTimer;
+
+class VoixEspeak final : public QObject, public Parole {
+    Q_OBJECT
+public:
+    // The voice's data are looked for where the system keeps them; a test may
+    // name another folder (one that holds "espeak-ng-data").
+    explicit VoixEspeak(const QString &donnees = QString(), QObject *parent = nullptr);
+    ~VoixEspeak() override;
+
+    void parler(const QString &mots, int vitesse) override;
+    void arreter() override;
+    bool parle() const override;
+    bool disponible() const override { return m_disponible; }
+
+    // The language the voice reports ("fr"), its sample rate, and the words
+    // synthesised into a buffer of 16-bit mono samples, without playing them.
+    QString langue() const;
+    int frequence() const { return m_frequence; }
+    QByteArray synthetiser(const QString &mots, int vitesse);
+
+    // Samples synthesised for the reading in progress (for the latency benchmark).
+    qint64 echantillonsrecus() const { return m_recus.load(); }
+
+    // Called by the engine with each block of samples (on the synthesising thread).
+    static int rappel(short *ondes, int nombre, void *evenements);
+
+private:
+    struct Travail {
+        quint64 numero = 0;
+        QString mots;
+        int vitesse = 0;
+    };
+    void boucle();
+    void pomper();
+    void fin();
+
+    bool m_disponible = false;
+    int m_frequence = 0;
+
+    // The synthesis thread and the reading it works on.
+    std::thread m_fil;
+    std::mutex m_moteur;             // the engine: one synthesis at a time
+    std::mutex m_verrou;             // the work to do and the samples not yet played
+    std::condition_variable m_signal;
+    bool m_quitter = false;
+    bool m_aFaire = false;
+    Travail m_travail;
+    std::atomic<quint64> m_numero{0}; // the reading wanted now
+    QByteArray m_tampon;              // samples not yet played
+    bool m_synthesefinie = true;
+    std::atomic<qint64> m_recus{0};
+    // Synthesis into a buffer of the caller's (synthetiser) rather than the player.
+    QByteArray *m_destination = nullptr;
+
+    bool m_actif = false;
+    QAudioSink *m_sortie = nullptr;
+    QIODevice *m_flux = nullptr;
+    QTimer *m_pompe = nullptr;
+};
