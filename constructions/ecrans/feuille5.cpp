@@ -10,6 +10,7 @@
 #include "shell/ecrans/attente.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/ecouter.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -205,6 +206,41 @@ void Feuille5::construire()
     m_minuterie2->setObjectName(QStringLiteral("Minuterie2"));
     m_minuterie2->setInterval(1);
     connect(m_minuterie2, &QTimer::timeout, this, &Feuille5::passe);
+
+    construireLecture();
+}
+
+void Feuille5::construireLecture()
+{
+    m_ecouter = new Ecouter(this, [this] { return texteDuMoment(); });
+    // Right of "Reproduis le dessin ci-dessous.", above the boards.
+    m_ecouterConsigne = m_ecouter->bouton(m_page, QStringLiteral("EcouterConsigne"), [this] { return texteConsigne(); },
+                                          m_etiquette2[5], Ecouter::Place::droite);
+    m_ecouterConsigne->setAccessibleDescription(QStringLiteral("Lit la consigne à voix haute."));
+    // Left of the prompt, under the rows' scale.
+    m_ecouterInvite = m_ecouter->bouton(m_page, QStringLiteral("EcouterInvite"),
+                                        [this] { return m_etiquette3->text(); }, m_etiquette3, Ecouter::Place::gauche);
+    m_ecouterInvite->setAccessibleDescription(QStringLiteral("Lit la question à voix haute."));
+    // Left of the message, whichever place it takes.
+    m_ecouterMessage = m_ecouter->bouton(m_page, QStringLiteral("EcouterMessage"),
+                                         [this] { return m_etiquette4->text(); }, m_etiquette4, Ecouter::Place::gauche);
+    m_ecouterMessage->setAccessibleDescription(QStringLiteral("Lit le message à voix haute."));
+}
+
+QString Feuille5::texteConsigne() const
+{
+    return m_etiquette2[5]->text() + QLatin1Char('\n') + m_etiquette2[6]->text();
+}
+
+QString Feuille5::texteDuMoment() const
+{
+    // The message when there is one, else the prompt of the command box, else the
+    // instruction.
+    if (!m_etiquette4->isHidden() && !m_etiquette4->text().trimmed().isEmpty())
+        return m_etiquette4->text();
+    if (!m_etiquette3->isHidden() && !m_etiquette3->text().trimmed().isEmpty())
+        return m_etiquette3->text();
+    return texteConsigne();
 }
 
 void Feuille5::regleMenus()

@@ -18,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QToolButton;
+class Ecouter;
 class Tableau;
 class FlechesRotation;
 
@@ -65,6 +67,11 @@ private:
     void continuer();
     void terminer();
 
+    // Reading aloud: the text that matters now (F2) and the buttons.
+    void construireLecture();
+    QString texteConsigne() const;
+    QString texteDuMoment() const;
+
     tableaueleve m_eleve;
     dessin m_dessin;
     QList<QLine> m_modele;
@@ -90,4 +97,9 @@ private:
     QPushButton *m_commande2 = nullptr;
     QTimer *m_minuterie1 = nullptr;
     QTimer *m_minuterie2 = nullptr;
+
+    Ecouter *m_ecouter = nullptr;
+    QToolButton *m_ecouterConsigne = nullptr;
+    QToolButton *m_ecouterInvite = nullptr;
+    QToolButton *m_ecouterMessage = nullptr;
 };

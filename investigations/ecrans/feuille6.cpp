@@ -9,12 +9,15 @@
 #include "session/sequenceur.h"
 #include "shell/ecrans/cercle.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/ecouter.h"
 #include "shell/ecrans/champfiltre.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QCursor>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -234,6 +237,57 @@ void Feuille6::construire()
     m_minuterie1->setSingleShot(true);
     m_minuterie1->setInterval(1);
     connect(m_minuterie1, &QTimer::timeout, this, &Feuille6::preparer);
+
+    construireLecture();
+}
+
+void Feuille6::construireLecture()
+{
+    m_ecouter = new Ecouter(this, [this] { return texteDuMoment(); });
+    // The instruction's button and the clues' one stand at the two ends of the
+    // panel's title row, "INDICES" being centred between them; they are placed
+    // with the panel at each situation.
+    m_ecouterConsigne = m_ecouter->bouton(m_page, QStringLiteral("EcouterConsigne"),
+                                          [this] { return m_etiquette10->text(); }, m_etiquette11);
+    m_ecouterConsigne->setAccessibleDescription(QStringLiteral("Lit la consigne à voix haute."));
+    m_ecouterIndices = m_ecouter->bouton(m_page, QStringLiteral("EcouterIndices"), [this] { return texteIndices(); },
+                                         m_etiquette11);
+    m_ecouterIndices->setAccessibleDescription(QStringLiteral("Lit les indices à voix haute."));
+    // Under the detective's message, at the right of its box.
+    m_ecouterDetective = m_ecouter->bouton(m_page, QStringLiteral("EcouterDetective"),
+                                           [this] { return m_etiquette12->text(); }, m_etiquette12);
+    placer(m_ecouterDetective, 9500 - Ecouter::taille, 5080, Ecouter::taille, Ecouter::taille);
+    m_ecouterDetective->setAccessibleDescription(QStringLiteral("Lit le message de l'agent Tazmir à voix haute."));
+    m_ecouterMessage = m_ecouter->bouton(m_page, QStringLiteral("EcouterMessage"),
+                                         [this] { return m_etiquette13->text(); }, m_etiquette13,
+                                         Ecouter::Place::gauche);
+    m_ecouterMessage->setAccessibleDescription(QStringLiteral("Lit le message à voix haute."));
+    m_ecouterAppreciation = m_ecouter->bouton(m_page, QStringLiteral("EcouterAppreciation"),
+                                              [this] { return m_etiquette10->text(); });
+    m_ecouterAppreciation->setAccessibleDescription(QStringLiteral("Lit le message à voix haute."));
+}
+
+QString Feuille6::texteIndices() const
+{
+    QStringList indices;
+    for (const QLabel *e : m_etiquette8)
+        if (!e->isHidden())
+            indices << e->text();
+    return indices.join(QLatin1Char('\n'));
+}
+
+QString Feuille6::texteDuMoment() const
+{
+    // The message after a check, the appraisal at the end; else the clue under the
+    // mouse, else the instruction.
+    if (!m_etiquette13->isHidden())
+        return m_etiquette13->text();
+    if (m_activite.terminee())
+        return m_etiquette10->text();
+    for (const QLabel *e : m_etiquette8)
+        if (!e->isHidden() && e->rect().contains(e->mapFromGlobal(QCursor::pos())))
+            return e->text();
+    return m_etiquette10->text();
 }
 
 void Feuille6::regleMenus()
@@ -342,6 +396,9 @@ void Feuille6::montrerSituation()
         m_dessin3[u]->show();
     }
     placer(m_etiquette11, d.gauchepanneau, d.hautentete, d.largeurpanneau, 400);
+    placer(m_ecouterConsigne, d.gauchepanneau + 60, d.hautentete, Ecouter::taille, Ecouter::taille);
+    placer(m_ecouterIndices, d.gauchepanneau + d.largeurpanneau - 60 - Ecouter::taille, d.hautentete, Ecouter::taille,
+           Ecouter::taille);
     placer(m_etiquette9, gaucheindice, d.hautvaleur, largeurindice, 330);
     placer(m_forme4[0], d.gauchepanneau, d.hautpanneau, d.largeurpanneau, d.hauteurpanneau);
     placer(m_forme4[1], d.gaucheombre, d.hautombre, d.largeurombre, d.hauteurombre);
@@ -452,6 +509,8 @@ void Feuille6::terminer()
     placer(m_etiquette10, 0, 1700, 9500, 2500);
     m_etiquette10->show();
     placer(m_commande1[1], 4000, 3500, 1600, 480);
+    placer(m_ecouterAppreciation, 5660, 3500 + (480 - Ecouter::taille) / 2, Ecouter::taille, Ecouter::taille);
+    m_ecouter->montrer(m_ecouterAppreciation, true);
     m_commande1[1]->show();
     m_commande1[1]->raise();
     m_commande1[1]->setFocus();

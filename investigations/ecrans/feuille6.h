@@ -17,6 +17,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QToolButton;
+class Ecouter;
 class ImageMetafichier;
 class ImageDessinee;
 class Cercle;
@@ -50,6 +52,11 @@ private:
     void dessinerScore();
     void placerLigneObjet(int i);
 
+    // Reading aloud: the text that matters now (F2) and the texts of the buttons.
+    void construireLecture();
+    QString texteDuMoment() const;
+    QString texteIndices() const;
+
     ActiviteEnquetes m_activite;
     Situation m_situation;
 
@@ -77,4 +84,11 @@ private:
     ImageDessinee *m_dessin4 = nullptr;
     std::array<QFrame *, 2> m_forme4{};
     std::array<Cercle *, 10> m_forme3{};
+
+    Ecouter *m_ecouter = nullptr;
+    QToolButton *m_ecouterConsigne = nullptr;
+    QToolButton *m_ecouterIndices = nullptr;
+    QToolButton *m_ecouterDetective = nullptr;
+    QToolButton *m_ecouterMessage = nullptr;
+    QToolButton *m_ecouterAppreciation = nullptr;
 };

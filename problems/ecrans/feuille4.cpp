@@ -12,6 +12,7 @@
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/cercle.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/ecouter.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -230,6 +232,57 @@ void Feuille4::construire()
     m_minuterie3->setSingleShot(true);
     m_minuterie3->setInterval(1);
     connect(m_minuterie3, &QTimer::timeout, this, &Feuille4::presenterenonce);
+
+    construireLecture();
+}
+
+void Feuille4::construireLecture()
+{
+    m_ecouter = new Ecouter(this, [this] { return texteDuMoment(); });
+    // The problem's button stands right of the circles, in the column the design
+    // leaves free, so that it covers no line of the text at any size.
+    m_ecouterTexte = m_ecouter->bouton(m_page, QStringLiteral("EcouterTexte"), [this] { return m_presentation.texte; },
+                                       m_etiquette1[0]);
+    placer(m_ecouterTexte, 9080, 170, Ecouter::taille, Ecouter::taille);
+    m_ecouterTexte->setAccessibleDescription(QStringLiteral("Lit le problème à voix haute."));
+    // The question's button stands after the reply box, on the instruction's line.
+    m_ecouterQuestion = m_ecouter->bouton(m_page, QStringLiteral("EcouterQuestion"), [this] { return texteQuestion(); });
+    m_ecouterQuestion->setAccessibleDescription(QStringLiteral("Lit la question à voix haute."));
+    // The box's button stands left of the blue box: the information note, or the
+    // final answer's title, or the unit message of the red box when it is there.
+    m_ecouterBoite = m_ecouter->bouton(m_page, QStringLiteral("EcouterBoite"), [this] { return texteBoite(); },
+                                       m_forme3_0, Ecouter::Place::gauche);
+    m_ecouterBoite->setAccessibleDescription(QStringLiteral("Lit le message de l'encadré à voix haute."));
+    m_ecouterIssue = m_ecouter->bouton(m_page, QStringLiteral("EcouterMessage"), [this] { return m_etiquette3_0->text(); },
+                                       m_commande3, Ecouter::Place::droite);
+    m_ecouterIssue->setAccessibleDescription(QStringLiteral("Lit le message à voix haute."));
+}
+
+QString Feuille4::texteQuestion() const
+{
+    return m_etiquette6->text() + QStringLiteral("\n") + m_etiquette3_0->text();
+}
+
+QString Feuille4::texteBoite() const
+{
+    if (!m_forme3_1->isHidden())
+        return m_etiquette6->text();
+    if (m_etiquette5->text() == QLatin1String("  Information  "))
+        return m_etiquette6->text();
+    return m_etiquette5->text();
+}
+
+QString Feuille4::texteDuMoment() const
+{
+    // The verdict under which "&Continuer" waits, the unit message, the question
+    // once it is asked; otherwise the problem.
+    if (!m_commande3->isHidden())
+        return m_etiquette3_0->text();
+    if (!m_forme3_1->isHidden())
+        return m_etiquette6->text();
+    if (!m_texte2->isHidden() && m_genreReponse != GenreReponse::finale)
+        return texteQuestion();
+    return m_presentation.texte;
 }
 
 void Feuille4::construireCalculatrice()
@@ -484,6 +537,9 @@ void Feuille4::poserQuestion()
     montrerInstruction(q.instruction, x, y);
     m_etiquette3_0->show();
     placerReponse(x + twips(m_etiquette3_0->width()), y, 300, 1);
+    m_ecouterQuestion->move(m_texte2->geometry().right() + 1 + pixels(100),
+                            m_texte2->y() + (m_texte2->height() - m_ecouterQuestion->height()) / 2);
+    m_ecouter->montrer(m_ecouterQuestion, true);
 }
 
 void Feuille4::placerReponse(double x, double y, double largeur, int longueur)
@@ -516,6 +572,7 @@ bool Feuille4::toucheBoiteReponse(QKeyEvent *k)
 
 void Feuille4::jugerEstimation(QChar touche)
 {
+    m_ecouter->montrer(m_ecouterQuestion, false);
     m_texte2->hide();
     m_texte2->setEnabled(false);
     m_etiquette6->clear();

@@ -18,7 +18,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QToolButton;
 class Cercle;
+class Ecouter;
 
 class Feuille4 final : public QWidget, public EcranActivite {
     Q_OBJECT
@@ -79,6 +81,13 @@ private:
     void montrerIssue(const Issue &issue);
     void continuer();
 
+    // Reading aloud: the text that matters now (F2), and the texts of the
+    // buttons.
+    void construireLecture();
+    QString texteDuMoment() const;
+    QString texteQuestion() const;
+    QString texteBoite() const;
+
     // Waits through the clock seam with the menus that open other screens
     // disabled; false when the screen was closed meanwhile.
     bool attendre(double secondes);
@@ -117,4 +126,10 @@ private:
     QFrame *m_forme1_1 = nullptr;
     QFrame *m_forme2_1 = nullptr;
     QTimer *m_minuterie3 = nullptr;
+
+    Ecouter *m_ecouter = nullptr;
+    QToolButton *m_ecouterTexte = nullptr;    // the problem
+    QToolButton *m_ecouterQuestion = nullptr; // the estimation question
+    QToolButton *m_ecouterBoite = nullptr;    // the blue box, or the red one
+    QToolButton *m_ecouterIssue = nullptr;    // the verdict
 };

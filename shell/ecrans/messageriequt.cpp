@@ -1,10 +1,15 @@
 #include "shell/ecrans/messageriequt.h"
 
+#include "core/etatsession.h"
+#include "core/navigation.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/ecouter.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -34,6 +39,28 @@ QMessageBox::Icon iconeQt(Icone i)
     return QMessageBox::NoIcon;
 }
 
+bool pendantActivite()
+{
+    const int e = session().ecrancourant;
+    return e == ecran::problemes || e == ecran::enquetes || e == ecran::constructions;
+}
+
+// A box a pupil sees during an activity can be read aloud: a speaker button right
+// of its text, and F2, as on the activity's screen. The button stands in the box's
+// own grid, outside its row of answers, so that pressing it answers nothing.
+void offrirLecture(QMessageBox &box)
+{
+    auto *grille = qobject_cast<QGridLayout *>(box.layout());
+    if (!grille || !pendantActivite())
+        return;
+    auto *ecouter = new Ecouter(&box, [&box] { return box.text(); });
+    if (!ecouter->possible())
+        return;
+    QToolButton *b = ecouter->bouton(&box, QStringLiteral("EcouterBoite"), [&box] { return box.text(); });
+    grille->addWidget(b, 0, grille->columnCount(), Qt::AlignTop);
+    ecouter->montrer(b, true);
+}
+
 } // namespace
 
 int MessagerieQt::afficher(const Boite &boite)
@@ -51,6 +78,7 @@ int MessagerieQt::afficher(const Boite &boite)
         if (boite.defaut == c.bouton)
             box.setDefaultButton(b);
     }
+    offrirLecture(box);
     box.exec();
     const auto choisi = box.standardButton(box.clickedButton());
     for (const Correspondance &c : correspondances)
