@@ -118,10 +118,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps computes the libraries' packages (libc6, Qt 6, zlib) from the binary;
-# besides them the program needs Qt's platform plugins, and fonts-liberation gives the
-# metrics of Arial and Times New Roman that the layout measures with.
+# besides them the program needs Qt's platform plugins, fonts-liberation gives the
+# metrics of Arial and Times New Roman that the layout measures with, and
+# espeak-ng-data holds the French voice that reads the pupils' texts aloud.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+if(TARGET quendral_voix)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, espeak-ng-data")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -29,34 +29,66 @@ int rappelmoteur(short *ondes, int nombre, espeak_EVENT *evenements)
 
 VoixEspeak::VoixEspeak(const QString &donnees, QObject *parent) : QObject(parent)
 {
-    if (instance)
-        return; // one voice per process: a second one stays without voice
-    const QByteArray chemin = donnees.toLocal8Bit();
-    // Samples come back through the callback in blocks of 40 ms: the first block
-    // of a reading is ready quickly.
-    m_frequence = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 40, donnees.isEmpty() ? nullptr : chemin.constData(),
-                                    espeakINITIALIZE_DONT_EXIT);
-    if (m_frequence <= 0)
-        return;
-    espeak_VOICE voulue{};
-    voulue.languages = "fr";
-    if (espeak_SetVoiceByProperties(&voulue) != EE_OK || !langue().startsWith(QLatin1String("fr"))) {
-        espeak_Terminate();
-        return;
-    }
-    instance = this;
-    espeak_SetSynthCallback(&rappelmoteur);
-    m_disponible = true;
-    m_fil = std::thread([this] { boucle(); });
-
     m_pompe = new QTimer(this);
     m_pompe->setInterval(10);
     connect(m_pompe, &QTimer::timeout, this, &VoixEspeak::pomper);
+    if (instance) {
+        m_pret = true; // one voice per process: a second one stays without voice
+        return;
+    }
+    instance = this;
+    // Loading the engine takes some tens of milliseconds: the program starts
+    // meanwhile.
+    m_fil = std::thread([this, chemin = donnees.toLocal8Bit()] {
+        initialiser(chemin);
+        boucle();
+    });
+}
+
+void VoixEspeak::initialiser(const QByteArray &donnees)
+{
+    bool ok = false;
+    {
+        std::lock_guard<std::mutex> moteur(m_moteur);
+        // Samples come back through the callback in blocks of 40 ms: the first
+        // block of a reading is ready quickly.
+        m_frequence = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 40, donnees.isEmpty() ? nullptr : donnees.constData(),
+                                        espeakINITIALIZE_DONT_EXIT);
+        if (m_frequence > 0) {
+            espeak_VOICE voulue{};
+            voulue.languages = "fr";
+            ok = espeak_SetVoiceByProperties(&voulue) == EE_OK && langue().startsWith(QLatin1String("fr"));
+            if (ok)
+                espeak_SetSynthCallback(&rappelmoteur);
+            else
+                espeak_Terminate();
+        }
+    }
+    {
+        std::lock_guard<std::mutex> g(m_verrou);
+        m_disponible = ok;
+        m_pret = true;
+        if (!ok)
+            m_quitter = true;
+    }
+    m_signal.notify_all();
+}
+
+void VoixEspeak::attendrePret() const
+{
+    std::unique_lock<std::mutex> g(m_verrou);
+    m_signal.wait(g, [this] { return m_pret; });
+}
+
+bool VoixEspeak::disponible() const
+{
+    attendrePret();
+    return m_disponible;
 }
 
 VoixEspeak::~VoixEspeak()
 {
-    if (!m_disponible)
+    if (instance != this)
         return;
     {
         std::lock_guard<std::mutex> g(m_verrou);
@@ -64,10 +96,12 @@ VoixEspeak::~VoixEspeak()
         ++m_numero;
     }
     m_signal.notify_all();
-    m_fil.join();
+    if (m_fil.joinable())
+        m_fil.join();
     if (m_sortie)
         m_sortie->stop();
-    espeak_Terminate();
+    if (m_disponible)
+        espeak_Terminate();
     instance = nullptr;
 }
 
@@ -133,7 +167,7 @@ void VoixEspeak::boucle()
 QByteArray VoixEspeak::synthetiser(const QString &mots, int vitesse)
 {
     QByteArray resultat;
-    if (!m_disponible)
+    if (!disponible())
         return resultat;
     const QByteArray texte = mots.toUtf8();
     std::lock_guard<std::mutex> moteur(m_moteur);
@@ -147,7 +181,7 @@ QByteArray VoixEspeak::synthetiser(const QString &mots, int vitesse)
 
 void VoixEspeak::parler(const QString &mots, int vitesse)
 {
-    if (!m_disponible)
+    if (!disponible())
         return;
     arreter();
     {
@@ -212,7 +246,7 @@ void VoixEspeak::fin()
 
 void VoixEspeak::arreter()
 {
-    if (!m_disponible)
+    if (!disponible())
         return;
     {
         std::lock_guard<std::mutex> g(m_verrou);

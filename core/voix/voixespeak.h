@@ -1,8 +1,9 @@
 #pragma once
 // The program's voice: eSpeak NG's French voice, working offline from the Debian
-// packages libespeak-ng1 and espeak-ng-data. The words are synthesised on a thread
-// of their own, sentence by sentence, and played through Qt Multimedia as soon as
-// the first samples come, so that nothing on screen waits for the voice. A machine
+// packages libespeak-ng1 and espeak-ng-data. The engine is loaded, and the words
+// synthesised, on a thread of their own, sentence by sentence; the samples are
+// played through Qt Multimedia as soon as the first ones come, so that neither the
+// start of the program nor anything on screen waits for the voice. A machine
 // without a sound output still synthesises (and nothing is heard); a machine
 // without the French voice has no voice at all: disponible() is false.
 
@@ -32,12 +33,17 @@ public:
     void parler(const QString &mots, int vitesse) override;
     void arreter() override;
     bool parle() const override;
-    bool disponible() const override { return m_disponible; }
+    // Waits, the first time, for the engine to be loaded.
+    bool disponible() const override;
 
     // The language the voice reports ("fr"), its sample rate, and the words
     // synthesised into a buffer of 16-bit mono samples, without playing them.
     QString langue() const;
-    int frequence() const { return m_frequence; }
+    int frequence() const
+    {
+        attendrePret();
+        return m_frequence;
+    }
     QByteArray synthetiser(const QString &mots, int vitesse);
 
     // Samples synthesised for the reading in progress (for the latency benchmark).
@@ -52,18 +58,21 @@ private:
         QString mots;
         int vitesse = 0;
     };
+    void initialiser(const QByteArray &donnees);
     void boucle();
+    void attendrePret() const;
     void pomper();
     void fin();
 
-    bool m_disponible = false;
+    bool m_disponible = false; // set by the engine's thread before m_pret
+    bool m_pret = false;
     int m_frequence = 0;
 
     // The synthesis thread and the reading it works on.
     std::thread m_fil;
     std::mutex m_moteur;             // the engine: one synthesis at a time
-    std::mutex m_verrou;             // the work to do and the samples not yet played
-    std::condition_variable m_signal;
+    mutable std::mutex m_verrou;     // the work to do and the samples not yet played
+    mutable std::condition_variable m_signal;
     bool m_quitter = false;
     bool m_aFaire = false;
     Travail m_travail;

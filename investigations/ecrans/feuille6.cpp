@@ -47,6 +47,8 @@ constexpr double gaucheindice = 760;
 constexpr double largeurindice = 4440;
 constexpr double gauchepuce = 300;
 constexpr double taillepuce = 360;
+// The reading buttons of the panel's title row stay above the first clue.
+constexpr double cotetitre = 280;
 
 QString pourEcran(QString t)
 {
@@ -248,10 +250,11 @@ void Feuille6::construireLecture()
     // panel's title row, "INDICES" being centred between them; they are placed
     // with the panel at each situation.
     m_ecouterConsigne = m_ecouter->bouton(m_page, QStringLiteral("EcouterConsigne"),
-                                          [this] { return m_etiquette10->text(); }, m_etiquette11);
+                                          [this] { return m_etiquette10->text(); }, m_etiquette11,
+                                          Ecouter::Place::ecran, cotetitre);
     m_ecouterConsigne->setAccessibleDescription(QStringLiteral("Lit la consigne à voix haute."));
     m_ecouterIndices = m_ecouter->bouton(m_page, QStringLiteral("EcouterIndices"), [this] { return texteIndices(); },
-                                         m_etiquette11);
+                                         m_etiquette11, Ecouter::Place::ecran, cotetitre);
     m_ecouterIndices->setAccessibleDescription(QStringLiteral("Lit les indices à voix haute."));
     // Under the detective's message, at the right of its box.
     m_ecouterDetective = m_ecouter->bouton(m_page, QStringLiteral("EcouterDetective"),
@@ -396,9 +399,8 @@ void Feuille6::montrerSituation()
         m_dessin3[u]->show();
     }
     placer(m_etiquette11, d.gauchepanneau, d.hautentete, d.largeurpanneau, 400);
-    placer(m_ecouterConsigne, d.gauchepanneau + 60, d.hautentete, Ecouter::taille, Ecouter::taille);
-    placer(m_ecouterIndices, d.gauchepanneau + d.largeurpanneau - 60 - Ecouter::taille, d.hautentete, Ecouter::taille,
-           Ecouter::taille);
+    placer(m_ecouterConsigne, d.gauchepanneau + 60, d.hautentete, cotetitre, cotetitre);
+    placer(m_ecouterIndices, d.gauchepanneau + d.largeurpanneau - 60 - cotetitre, d.hautentete, cotetitre, cotetitre);
     placer(m_etiquette9, gaucheindice, d.hautvaleur, largeurindice, 330);
     placer(m_forme4[0], d.gauchepanneau, d.hautpanneau, d.largeurpanneau, d.hauteurpanneau);
     placer(m_forme4[1], d.gaucheombre, d.hautombre, d.largeurombre, d.hauteurombre);

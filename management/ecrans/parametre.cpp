@@ -7,6 +7,7 @@
 #include "core/navigation.h"
 #include "core/parametres.h"
 #include "shell/ecrans/cochesactivites.h"
+#include "management/ecrans/reglagelecture.h"
 #include "management/parametrage.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
@@ -183,6 +184,20 @@ void parametre::construire()
     }
     connect(m_commande1[0], &QPushButton::clicked, this, &parametre::enregistrer);
     connect(m_commande1[1], &QPushButton::clicked, this, [this] { m_minuterie1->start(); });
+    // Reading aloud has a setting of its own, in its own window, reached from the
+    // free space between the two buttons.
+    auto *voix = new QPushButton(QStringLiteral("&Voix"), page);
+    voix->setObjectName(QStringLiteral("CommandeVoix"));
+    voix->setFont(policeEcran(arial, 9, true));
+    voix->setAutoDefault(false);
+    voix->setToolTip(QStringLiteral("La lecture à voix haute des textes des activités"));
+    voix->setAccessibleDescription(QStringLiteral("Régler la lecture à voix haute des textes des activités"));
+    placer(voix, 4350, 6060, 900, 420);
+    connect(voix, &QPushButton::clicked, this, [this] {
+        auto *d = new reglagelecture(this);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->open();
+    });
 
     m_minuterie1 = new QTimer(this);
     m_minuterie1->setObjectName(QStringLiteral("Minuterie1"));

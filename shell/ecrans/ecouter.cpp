@@ -4,11 +4,11 @@
 #include "core/parole.h"
 #include "shell/ecrans/echelonner.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QShortcut>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -37,19 +37,39 @@ Ecouter::~Ecouter()
     arreter();
 }
 
-QIcon Ecouter::icone()
+QIcon Ecouter::icone(int cote)
 {
-    return QIcon::fromTheme(QStringLiteral("audio-volume-high"),
-                            QApplication::style()->standardIcon(QStyle::SP_MediaVolume));
+    // A loudspeaker and its sound waves, drawn at the button's size so that it
+    // stays sharp and plain at every scale.
+    QPixmap image(cote, cote);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = cote / 16.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0x20, 0x20));
+    const QPointF hautparleur[] = {{1.5 * u, 5.5 * u}, {4.5 * u, 5.5 * u}, {8.5 * u, 2 * u},
+                                   {8.5 * u, 14 * u},  {4.5 * u, 10.5 * u}, {1.5 * u, 10.5 * u}};
+    p.drawPolygon(hautparleur, 6);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), std::max(1.0, 1.3 * u), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 1; i <= 3; ++i) {
+        const double r = 2.2 * u * i;
+        p.drawArc(QRectF(8.5 * u - r, 8 * u - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+    }
+    p.end();
+    return QIcon(image);
 }
 
-QToolButton *Ecouter::bouton(QWidget *parent, const QString &nom, Texte texte, QWidget *suivi, Place place)
+QToolButton *Ecouter::bouton(QWidget *parent, const QString &nom, Texte texte, QWidget *suivi, Place place,
+                             double cote)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(nom);
-    b->setIcon(icone());
-    b->setIconSize(QSize(pixels(taille * 0.6), pixels(taille * 0.6)));
-    b->resize(pixels(taille), pixels(taille));
+    const int image = std::max(12, pixels(cote * 0.7));
+    b->setIcon(icone(image));
+    b->setIconSize(QSize(image, image));
+    b->resize(pixels(cote), pixels(cote));
     b->setAccessibleName(QStringLiteral("Écouter"));
     b->setToolTip(QStringLiteral("Écouter (F2)"));
     // The reply box or the tape keeps the focus while the text is read.

@@ -35,11 +35,11 @@ public:
     // widget it follows, right or left, its top on that widget's top.
     enum class Place { ecran, droite, gauche };
 
-    // A speaker button, child of parent, that reads texte(). It is shown while
-    // `suivi` is shown and follows it as place says; without suivi the screen
-    // shows it with montrer().
+    // A speaker button, child of parent, that reads texte(), cote design units a
+    // side. It is shown while `suivi` is shown and follows it as place says;
+    // without suivi the screen shows it with montrer().
     QToolButton *bouton(QWidget *parent, const QString &nom, Texte texte, QWidget *suivi = nullptr,
-                        Place place = Place::ecran);
+                        Place place = Place::ecran, double cote = taille);
     // Shows or hides a button that follows nothing (never shown when reading is
     // not offered).
     void montrer(QToolButton *bouton, bool visible);
@@ -49,7 +49,8 @@ public:
     // F2: reads texteDuMoment(), or stops the reading in progress.
     void basculer();
 
-    static QIcon icone();
+    // The speaker of the buttons, cote pixels a side.
+    static QIcon icone(int cote);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;

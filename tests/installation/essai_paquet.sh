@@ -47,7 +47,8 @@ echo "== le paquet"
 echec() { echo "$1"; exit 1; }
 dependances="$(dpkg-deb -f "$paquet" Depends)"
 echo "Depends: $dependances"
-for d in libc6 libqt6widgets6 libqt6printsupport6 zlib1g qt6-qpa-plugins fonts-liberation; do
+for d in libc6 libqt6widgets6 libqt6printsupport6 zlib1g qt6-qpa-plugins fonts-liberation \
+         libespeak-ng1 espeak-ng-data libqt6multimedia6; do
   grep -Eq "(^|, )$d( |,|$)" <<<"$dependances" || echec "dépendance absente : $d"
 done
 version="$(dpkg-deb -f "$paquet" Version)"
