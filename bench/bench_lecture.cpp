@@ -39,7 +39,9 @@ BENCHMARK(BM_preparer_pour_loreille);
 #ifdef QUENDRAL_VOIX
 void BM_F2_jusquau_premier_echantillon(benchmark::State &etat)
 {
-    VoixEspeak voix;
+    // One engine per process, loaded once for every run of the benchmark.
+    static VoixEspeak *moteur = new VoixEspeak;
+    VoixEspeak &voix = *moteur;
     installerParole(&voix);
     if (!voix.disponible()) {
         etat.SkipWithError("no French voice");
