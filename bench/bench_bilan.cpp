@@ -3,17 +3,18 @@
 // PDF file (under a second).
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
+#include "core/imprimante.h"
 #include "management/ecrans/resultat.h"
 #include "management/impressionbilan.h"
 #include "management/inscriptions.h"
 #include "printing/ecrans/imprimanteqt.h"
-#include "printing/imprimante.h"
+
+#include "dossierbanc.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,14 +22,13 @@ namespace {
 
 // A pupils' folder with group 7 full: 40 pupils with 70 to 109 finished lessons.
 struct Groupe {
-    QTemporaryDir dossier;
+    DossierBanc dossier;
     QString chemin;
     QStringList fiches;
 
     Groupe()
     {
         etatsession &s = session();
-        s.dossierdonnees = dossier.path() + QLatin1Char('/');
         s.reglages.dossiereleves = s.dossierdonnees;
         s.reglages.ponderation = 1;
         s.codegroupe = QStringLiteral("07");

@@ -14,7 +14,7 @@ namespace {
 
 QString image(const char *nom)
 {
-    return QDir(qEnvironmentVariable("QUENDRAL_DONNEES", QStringLiteral("data"))).filePath(QLatin1String(nom));
+    return DossierBanc::livre() + QLatin1String(nom);
 }
 
 // The picture box of a card is 960 x 1152 twips: 64 x 77 pixels at scale 1.

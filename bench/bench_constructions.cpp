@@ -8,11 +8,12 @@
 #include "core/echelle.h"
 #include "core/etatsession.h"
 
+#include "dossierbanc.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -27,14 +28,10 @@ QSize tailletableau()
 }
 
 // A data folder holding the shipped drawings, made the current folder.
-struct Donnees {
-    QTemporaryDir dossier;
+struct Donnees : DossierBanc {
     Donnees()
+        : DossierBanc({QStringLiteral("dessins")})
     {
-        const QString source = qEnvironmentVariable("QUENDRAL_DONNEES", QStringLiteral("data"));
-        QFile::copy(source + QStringLiteral("/dessins"), dossier.path() + QStringLiteral("/dessins"));
-        QDir::setCurrent(dossier.path());
-        reinitialisersession();
         initialiserdossier();
         session().facteurecran = facteur;
     }

@@ -5,10 +5,11 @@
 #include "core/navigation.h"
 #include "shell/ecrans/mdi1.h"
 
+#include "dossierbanc.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -27,26 +28,22 @@ double memoireresidente()
 }
 
 // A data folder with its required files and saved settings.
-void preparer(const QTemporaryDir &d)
+void preparer(const DossierBanc &d)
 {
-    const QString donnees = qEnvironmentVariable("QUENDRAL_DONNEES", QStringLiteral("data"));
-    for (const QString &nom : QDir(donnees).entryList(QDir::Files))
-        QFile::copy(donnees + QLatin1Char('/') + nom, d.path() + QLatin1Char('/') + nom);
-    if (!QFile::exists(d.path() + QStringLiteral("/dessins"))) {
-        QFile f(d.path() + QStringLiteral("/dessins"));
+    if (!QFile::exists(d.fichier(QStringLiteral("dessins")))) {
+        QFile f(d.fichier(QStringLiteral("dessins")));
         f.open(QIODevice::WriteOnly);
         f.write(QByteArray(200 * 138, ' '));
     }
-    QFile f(d.path() + QStringLiteral("/defaut"));
+    QFile f(d.fichier(QStringLiteral("defaut")));
     f.open(QIODevice::WriteOnly);
-    f.write((QDir::toNativeSeparators(d.path() + QLatin1Char('/')) + QStringLiteral("\r-1 \r 0 \r01\r-1 \r 1 \r\n\r\r\r 0 \r 0 \r 0 \r\n")).toUtf8());
+    f.write((QDir::toNativeSeparators(d.chemin()) + QStringLiteral("\r-1 \r 0 \r01\r-1 \r 1 \r\n\r\r\r 0 \r 0 \r 0 \r\n")).toUtf8());
 }
 
 void BM_demarrage(benchmark::State &etat)
 {
-    QTemporaryDir d;
+    const DossierBanc d({QStringLiteral("*")});
     preparer(d);
-    QDir::setCurrent(d.path());
     for (auto _ : etat) {
         depart ecran;
         ecran.reglerAttente(0);

@@ -12,36 +12,18 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A copy of the shipped lessons, catalogue and investigations; false when they
-// cannot be found.
-bool copierdonnees(const QTemporaryDir &dossier)
-{
-    QString source = qEnvironmentVariable("QUENDRAL_DONNEES");
-    if (source.isEmpty())
-        source = QStringLiteral("../../data");
-    const QDir d(source);
-    const QStringList noms = d.entryList({QStringLiteral("LECON*.QLV"), QStringLiteral("lecon.lst"), QStringLiteral("tazmir")},
-                                         QDir::Files);
-    if (noms.size() < 152)
-        return false;
-    for (const QString &nom : noms)
-        if (!QFile::copy(d.filePath(nom), dossier.filePath(nom)))
-            return false;
-    reinitialisersession();
-    session().dossierdonnees = dossier.path() + QLatin1Char('/');
-    return true;
-}
+// A copy of the shipped lessons, catalogue and investigations.
+const QStringList fichierslecons = {QStringLiteral("LECON*.QLV"), QStringLiteral("lecon.lst"), QStringLiteral("tazmir")};
 
 void BM_recompterlecons(benchmark::State &etat)
 {
-    QTemporaryDir dossier;
-    if (!copierdonnees(dossier)) {
+    const DossierBanc dossier(fichierslecons);
+    if (!dossier.complet()) {
         etat.SkipWithError("the shipped data folder was not found");
         return;
     }
@@ -56,15 +38,15 @@ BENCHMARK(BM_recompterlecons)->Unit(benchmark::kMillisecond);
 
 void BM_enregistrerprobleme(benchmark::State &etat)
 {
-    QTemporaryDir dossier;
-    if (!copierdonnees(dossier)) {
+    const DossierBanc dossier(fichierslecons);
+    if (!dossier.complet()) {
         etat.SkipWithError("the shipped data folder was not found");
         return;
     }
     etatsession &s = session();
     lirecatalogue();
     s.leconcourante = 77;
-    lirelecon(0);
+    lirelecon();
     const QString niveau = niveaulecon(77);
     for (auto _ : etat) {
         const verificationenonce::Refus r = verificationenonce::verifierenonce(s.tableenonces[4]);

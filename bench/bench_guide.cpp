@@ -2,17 +2,18 @@
 // 16 ms frame or two), printing it to a PDF file, checking its line widths, and
 // laying out a guide written as one endless line (the cutting stays linear).
 #include "core/etatsession.h"
+#include "core/imprimante.h"
 #include "core/texte.h"
 #include "printing/ecrans/document.h"
 #include "printing/ecrans/imprimanteqt.h"
 #include "printing/guide.h"
-#include "printing/imprimante.h"
+
+#include "dossierbanc.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -44,11 +45,10 @@ QString guideessai()
 }
 
 struct DossierGuide {
-    QTemporaryDir dossier;
+    DossierBanc dossier;
     QString texte = guideessai();
     DossierGuide()
     {
-        session().dossierdonnees = dossier.path() + QLatin1Char('/');
         QFile f(session().dossierdonnees + QStringLiteral("quendral.txt"));
         if (f.open(QIODevice::WriteOnly))
             f.write(texte::versAnsi(QString(texte).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));

@@ -2,10 +2,12 @@
 // pages), and the cutting of one problem into lines measured in the printer's
 // Arial 12 bold.
 #include "core/etatsession.h"
+#include "core/imprimante.h"
 #include "printing/ecrans/imprimanteqt.h"
-#include "printing/imprimante.h"
 #include "printing/problemesimprimes.h"
 #include "problems/lecons.h"
+
+#include "dossierbanc.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +22,7 @@ namespace {
 // benchmark's folder.
 void donneeslivrees()
 {
-    session().dossierdonnees =
-        QDir(qEnvironmentVariable("QUENDRAL_DONNEES", QStringLiteral("../../data"))).absolutePath() + QLatin1Char('/');
+    session().dossierdonnees = DossierBanc::livre();
 }
 
 void BM_imprimer150lecons(benchmark::State &etat)
@@ -51,7 +52,7 @@ void BM_couperlignes(benchmark::State &etat)
 {
     donneeslivrees();
     session().leconcourante = 150;
-    lirelecon(0);
+    lirelecon();
     const QString texte = preparertexte(session().tableenonces[7].textebase);
     ImprimanteQt imprimante;
     imprimante.police(QStringLiteral("Arial"), 12, true);

@@ -10,19 +10,17 @@
 #include "management/inscriptions.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // Ten groups (0 to 9) of 40 pupils each, with real compressed pupil files.
-void preparergroupes(const QTemporaryDir &dossier, int groupes)
+void preparergroupes(const DossierBanc &dossier, int groupes)
 {
-    reinitialisersession();
     hasard::semer(1);
     etatsession &s = session();
-    s.reglages.dossiereleves = dossier.path() + QStringLiteral("/ELEVES/");
+    s.reglages.dossiereleves = dossier.chemin() + QStringLiteral("ELEVES/");
     for (int g = 0; g < groupes; ++g) {
         s.dossiergroupe = inscriptions::dossiergroupe(g);
         QDir().mkpath(s.dossiergroupe);
@@ -41,7 +39,7 @@ void preparergroupes(const QTemporaryDir &dossier, int groupes)
 
 void listergroupe(benchmark::State &etat)
 {
-    QTemporaryDir dossier;
+    const DossierBanc dossier;
     preparergroupes(dossier, 1);
     QList<EntreeInscription> entrees;
     for (auto _ : etat) {
@@ -56,7 +54,7 @@ BENCHMARK(listergroupe)->Name("lister_groupe_40")->Unit(benchmark::kMillisecond)
 
 void listergroupes(benchmark::State &etat)
 {
-    QTemporaryDir dossier;
+    const DossierBanc dossier;
     preparergroupes(dossier, 10);
     for (auto _ : etat) {
         const QList<int> g = inscriptions::listergroupes();

@@ -6,7 +6,6 @@
 #include "problems/lecons.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -35,10 +34,8 @@ std::array<enonce, 10> leconrealiste()
 
 void BM_lirelecon(benchmark::State &etat)
 {
-    QTemporaryDir dossier;
-    reinitialisersession();
+    const DossierBanc dossier;
     etatsession &s = session();
-    s.dossierdonnees = dossier.path() + QLatin1Char('/');
     s.leconcourante = 42;
     QFile f(fichierlecon(42));
     if (!f.open(QIODevice::WriteOnly) || f.write(coderlecon(leconrealiste())) <= 0) {
@@ -49,7 +46,7 @@ void BM_lirelecon(benchmark::State &etat)
     etat.counters["octets"] = static_cast<double>(f.size());
 
     for (auto _ : etat) {
-        lirelecon(0);
+        lirelecon();
         benchmark::DoNotOptimize(s.tableenonces);
     }
     if (s.coderetour != 0)

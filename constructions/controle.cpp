@@ -2,7 +2,7 @@
 
 #include "core/etatsession.h"
 #include "core/hasard.h"
-#include "session/sequenceur.h"
+#include "core/sequence.h"
 
 #include <algorithm>
 

@@ -29,6 +29,17 @@ void declarermenus(const DeclarationMenus &declaration)
     actifs->appliquer(declaration);
 }
 
+void declarermenusenseignant()
+{
+    declarermenus({{Menu::couleur, EtatMenu::inactif},
+                   {Menu::bilan, EtatMenu::inactif},
+                   {Menu::quitte, EtatMenu::inactif},
+                   {Menu::lecons, EtatMenu::inactif},
+                   {Menu::gestionnaire, EtatMenu::inactif},
+                   {Menu::guide, EtatMenu::inactif},
+                   {Menu::aide, EtatMenu::inactif}});
+}
+
 void activermenu(Menu m, bool actif)
 {
     actifs->appliquer({{m, actif ? EtatMenu::actif : EtatMenu::inactif}});

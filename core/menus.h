@@ -43,6 +43,10 @@ public:
 
 // States the menus a screen wants.
 void declarermenus(const DeclarationMenus &declaration);
+// The menus while a teacher's screen is in front (the guide, printing problems, the
+// lesson editor…): the colours, the results report, Quitter, the lessons, the
+// management menus, the guide and Aide disabled.
+void declarermenusenseignant();
 // Shorthand for one menu: enabled or disabled.
 void activermenu(Menu m, bool actif);
 // True when the menu is shown and enabled.

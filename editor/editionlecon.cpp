@@ -1,13 +1,13 @@
 #include "editor/editionlecon.h"
 
 #include "core/dossier.h"
+#include "core/ecritureenplace.h"
 #include "core/etatsession.h"
 #include "core/fichierssurs.h"
 #include "core/messages.h"
 #include "core/texte.h"
 #include "editor/verificationenonce.h"
 #include "investigations/enquetes.h"
-#include "problems/ecritureenplace.h"
 #include "problems/lecons.h"
 
 #include <QDir>

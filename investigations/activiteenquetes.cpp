@@ -1,12 +1,12 @@
 #include "investigations/activiteenquetes.h"
 
 #include "core/etatsession.h"
+#include "core/sequence.h"
 #include "core/texte.h"
 #include "investigations/enquetes.h"
 #include "investigations/indices.h"
 #include "investigations/situation.h"
 #include "investigations/solveur.h"
-#include "session/sequenceur.h"
 
 #include <algorithm>
 

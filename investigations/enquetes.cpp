@@ -1,9 +1,10 @@
 #include "investigations/enquetes.h"
 
 #include "core/dossier.h"
+#include "core/ecritureenplace.h"
 #include "core/etatsession.h"
 #include "core/hasard.h"
-#include "problems/ecritureenplace.h"
+#include "core/texte.h"
 
 #include <QFile>
 
@@ -90,6 +91,15 @@ paireenquetes lireenquetes(int enregistrement)
     if (lus.size() < tailleenregistrement) // a short file: the missing bytes are blanks
         lus = lus.leftJustified(tailleenregistrement, ' ');
     return {lus.left(taillecode), lus.mid(taillecode)};
+}
+
+void lirecodesenquetes()
+{
+    etatsession &s = session();
+    s.tableenonces.fill(enonce{});
+    const paireenquetes paire = lireenquetes(s.leconcourante);
+    s.tableenonces[0].textebase = texte::depuisAnsi(paire.premiere);
+    s.tableenonces[1].textebase = texte::depuisAnsi(paire.seconde);
 }
 
 bool ecrireenquetes(int lecon, const QByteArray &premiere, const QByteArray &seconde)

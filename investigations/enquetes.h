@@ -27,6 +27,12 @@ QByteArray enquetevide();
 // failure gives two empty codes.
 paireenquetes lireenquetes(int enregistrement);
 
+// What the lesson editor edits: empties tableenonces and puts the two codes of
+// session().leconcourante into the textebase of entries 1 and 2 (tableenonces[0]
+// and [1]), as Windows-1252 text (texte::versAnsi gives the bytes back); coderetour
+// 1 when the record cannot be read (the codes are then 15 blanks each), else 0.
+void lirecodesenquetes();
+
 // Writes a lesson's two codes (each cut or blank-padded to 15 bytes) at its record,
 // changing only those 30 bytes; creates the file if it does not exist and fills any
 // gap before the record with blanks. Only lessons 1 to 150 are written: the review

@@ -3,7 +3,7 @@
 #include "core/dates.h"
 #include "core/fichiereleve.h"
 #include "core/horloge.h"
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 
 #include <algorithm>
 

@@ -83,7 +83,6 @@ bool supprimergroupe(int groupe);
 void supprimertouslesgroupes();
 
 // The boxes of registration management.
-void consignechoix(const QString &nom, const QString &pronom, const QString &accord, const QString &extra);
 void groupeplein(int groupe);
 void homonyme();
 

@@ -10,7 +10,7 @@
 // Inside the program a line break is "\n", as a text box holds it; the routines
 // here also take the file's CR LF.
 
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 
 #include <QList>
 #include <QString>

@@ -136,7 +136,7 @@ ImpressionLecons imprimerlecons(int premiere, int derniere)
     Feuillet f;
     for (int lecon = premiere; lecon <= derniere; ++lecon) {
         s.leconcourante = lecon;
-        lirelecon(0);
+        lirelecon();
         if (s.coderetour == 0) {
             imprimerlecon(lecon, f);
             ++r.lecons;

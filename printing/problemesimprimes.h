@@ -7,7 +7,7 @@
 // at 8200. A lesson without its problem file takes no place on the page and is
 // not counted among the two of a page.
 
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 #include "problems/reponses.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "problems/activiteecrite.h"
 
 #include "core/hasard.h"
+#include "core/sequence.h"
 #include "core/texte.h"
-#include "session/sequenceur.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "problems/lecons.h"
 
 #include "core/dossier.h"
+#include "core/ecritureenplace.h"
 #include "core/fichierssurs.h"
 #include "core/messages.h"
 #include "core/texte.h"
-#include "investigations/enquetes.h"
-#include "problems/ecritureenplace.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,17 +136,11 @@ int decoderlecon(const QByteArray &octets, std::array<enonce, 10> &enonces)
     return lues;
 }
 
-void lirelecon(int genre)
+void lirelecon()
 {
     etatsession &s = session();
     s.coderetour = 0;
     vider(s.tableenonces);
-    if (genre == 1) {
-        const paireenquetes paire = lireenquetes(s.leconcourante);
-        s.tableenonces[0].textebase = texte::depuisAnsi(paire.premiere);
-        s.tableenonces[1].textebase = texte::depuisAnsi(paire.seconde);
-        return;
-    }
     if (!leconvalide(s.leconcourante)) {
         s.coderetour = 2;
         return;

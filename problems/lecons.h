@@ -23,15 +23,12 @@
 // regard to case ("LECON7.QLV" for lesson 7).
 QString fichierlecon(int lecon);
 
-// genre 0: reads the problems of session().leconcourante into tableenonces
-// (emptied first). coderetour: 0 the ten problems were read; 1 the file is missing,
-// unreadable, larger than any lesson file can be, or shorter than 70 lines (the
-// lines read before the end are kept); 2 the lesson is not 1 to 150 (nothing read).
-// genre 1: empties tableenonces and puts the lesson's two investigation codes from
-// "tazmir" into the textebase of entries 1 and 2 (tableenonces[0] and [1]), as
-// Windows-1252 text (texte::versAnsi gives the bytes back); coderetour 1 when the
-// record cannot be read (the codes are then 15 blanks each), else 0.
-void lirelecon(int genre);
+// Reads the problems of session().leconcourante into tableenonces (emptied first).
+// coderetour: 0 the ten problems were read; 1 the file is missing, unreadable,
+// larger than any lesson file can be, or shorter than 70 lines (the lines read
+// before the end are kept); 2 the lesson is not 1 to 150 (nothing read). The
+// investigations of a lesson are read by lirecodesenquetes (investigations/enquetes.h).
+void lirelecon();
 
 // Writes tableenonces to the current lesson's file, replacing it in one piece, then
 // records the level and the number of complete problems (textebase and reponseaide

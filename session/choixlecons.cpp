@@ -1,9 +1,9 @@
 #include "session/choixlecons.h"
 
 #include "constructions/dessins.h"
+#include "core/consignes.h"
 #include "core/etatsession.h"
 #include "core/messages.h"
-#include "management/inscriptions.h"
 #include "problems/lecons.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ Issue choisir(const QList<int> &lecons, const activites::Coches &coches)
 void aide()
 {
     const QString &n = session().sautligne;
-    inscriptions::consignechoix(QStringLiteral("e leçon"), QStringLiteral("la"), QStringLiteral("e"),
+    consignechoix(QStringLiteral("e leçon"), QStringLiteral("la"), QStringLiteral("e"),
                                 QStringLiteral("On peut effectuer plusieurs choix.") + n + n
                                     + QStringLiteral("Pour choisir une activité, il suffit de cliquer dans le "
                                                      "carré avec la souris."));

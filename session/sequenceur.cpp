@@ -6,6 +6,7 @@
 #include "core/menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
+#include "core/sequence.h"
 #include "core/texte.h"
 #include "investigations/enquetes.h"
 #include "problems/lecons.h"
@@ -69,7 +70,18 @@ int lecondeposition(const fichiereleve &e)
     return ok ? n : 0;
 }
 
+class Sequenceur final : public Sequence {
+public:
+    void suivante() override { suiteactivite(); }
+};
+
 } // namespace
+
+Sequence &sequenceurlecons()
+{
+    static Sequenceur sequenceur;
+    return sequenceur;
+}
 
 void suiteactivite()
 {
@@ -96,7 +108,7 @@ void suiteactivite()
         switch (e.indexactivite) {
         case 0:
             if (e.activiteseleve.contains(QLatin1Char('0'))) {
-                lirelecon(0);
+                lirelecon();
                 if (s.coderetour == 0) {
                     titrelecon(QString());
                     ouvriractivite(ecran::problemes, p);
@@ -180,33 +192,4 @@ QString textetitre(const QString &texte, int lecon)
 void titrelecon(const QString &texte)
 {
     navigation().titre(textetitre(texte, session().leconcourante));
-}
-
-void rendreactivite(int genre, int resultat, int pourcentage)
-{
-    etatsession &s = session();
-    fichiereleve &e = s.eleve;
-    QByteArray *resultats[3] = {&e.resultatsecrits, &e.resultatsenquetes, &e.resultatsconstructions};
-    QByteArray &r = *resultats[genre];
-    const int position = s.leconcourante;
-    if (resultat >= 0 && position >= 1 && position <= 150) {
-        if (r.size() < 150)
-            r = r.leftJustified(150, '0');
-        r[position - 1] = static_cast<char>(50 + resultat);
-    }
-    if (resultat >= 0) {
-        s.sommesjour[static_cast<size_t>(genre)] += pourcentage;
-        s.nombresjour[static_cast<size_t>(genre)] += 1;
-    }
-    e.indexactivite = genre == 0 ? 1 : genre == 1 ? 2 : 3;
-}
-
-void declarermenusactivite()
-{
-    declarermenus({{Menu::aide, EtatMenu::inactif},
-                   {Menu::lecons, EtatMenu::inactif},
-                   {Menu::gestionnaire, EtatMenu::inactif},
-                   {Menu::guide, EtatMenu::inactif},
-                   {Menu::couleur, EtatMenu::actif},
-                   {Menu::bilan, session().eleve.indexlecon != 0 ? EtatMenu::actif : EtatMenu::inactif}});
 }

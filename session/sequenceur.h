@@ -7,6 +7,8 @@
 
 #include <array>
 
+class Sequence;
+
 // Opens the next activity's screen, or ends the programme ("FIN DE TON
 // PROGRAMME." and the day summary). Leaves coderetour -97 when it ended the
 // programme while the identification screen was in front.
@@ -23,14 +25,5 @@ void bilanjour();
 QString textetitre(const QString &texte, int lecon);
 void titrelecon(const QString &texte);
 
-// What an activity screen does when its activity is over, before suiteactivite:
-// its result character (code 50 + resultat, or none when resultat < 0) at the
-// lesson's place in its result string, its percentage in the day's tallies, and
-// the move to the next activity. genre: 0 written problems, 1 investigations,
-// 2 constructions. The screen resets its own in-progress fields.
-void rendreactivite(int genre, int resultat, int pourcentage);
-
-// The menus while a pupil works at an activity (written problems, investigations,
-// constructions): colours on, the results report once a lesson is done, and no way
-// to another lesson, the management menus or the guide.
-void declarermenusactivite();
+// The sequencer the activities reach through core/sequence.h.
+Sequence &sequenceurlecons();

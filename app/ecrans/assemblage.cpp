@@ -45,6 +45,7 @@ const Assemblage &assemblage()
         },
         &terminer,
         &bilanjour,
+        &sequenceurlecons(),
     };
     return programme;
 }

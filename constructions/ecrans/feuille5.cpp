@@ -5,8 +5,8 @@
 #include "core/horloge.h"
 #include "core/messages.h"
 #include "core/navigation.h"
+#include "core/sequence.h"
 #include "core/texte.h"
-#include "session/sequenceur.h"
 #include "shell/ecrans/attente.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
@@ -316,7 +316,7 @@ void Feuille5::presenterdessin()
     if (!liredessin(e.numerodessin, d)) {
         // The message is given; the activity counts as done, without a result.
         e.indexactivite = 3;
-        suiteactivite();
+        sequence().suivante();
         return;
     }
     m_dessin = d;
@@ -393,7 +393,7 @@ void Feuille5::dessiner()
     }
     if (m_etat == Etat::fin) {
         m_commande1->hide();
-        suiteactivite();
+        sequence().suivante();
         return;
     }
     m_entree = true;

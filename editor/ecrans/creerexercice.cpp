@@ -8,6 +8,7 @@
 #include "editor/ecrans/itemenquete.h"
 #include "editor/ecrans/itemprobleme.h"
 #include "editor/editionlecon.h"
+#include "investigations/enquetes.h"
 #include "problems/lecons.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/champfiltre.h"
@@ -173,12 +174,7 @@ void creerexercice::regleMenus()
 {
     navigation().titre(editionlecon::titreediteur(m_mode));
     // Declared through the logic layer: the screen does not reach the main window.
-    declarermenus({{Menu::couleur, EtatMenu::inactif},
-                   {Menu::bilan, EtatMenu::inactif},
-                   {Menu::quitte, EtatMenu::inactif},
-                   {Menu::lecons, EtatMenu::inactif},
-                   {Menu::gestionnaire, EtatMenu::inactif},
-                   {Menu::guide, EtatMenu::inactif}});
+    declarermenusenseignant();
 }
 
 void creerexercice::recompter()
@@ -254,7 +250,10 @@ void creerexercice::choisirlecon()
     m_etiquette6->hide();
     // A lesson without a file starts with ten empty problems (or two empty
     // investigations).
-    lirelecon(m_mode);
+    if (m_mode == 1)
+        lirecodesenquetes();
+    else
+        lirelecon();
     m_commande3[4]->setEnabled(editionlecon::leconsupprimable(s.leconcourante));
     m_itemedite = 1;
     m_texte1->setFocus(Qt::OtherFocusReason);

@@ -3,14 +3,14 @@
 #include "core/dossier.h"
 #include "core/etatsession.h"
 #include "core/navigation.h"
+#include "core/sequence.h"
 #include "investigations/ecrans/dessinsobjets.h"
 #include "investigations/ecrans/peintremetafichier.h"
 #include "investigations/situation.h"
-#include "session/sequenceur.h"
 #include "shell/ecrans/cercle.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/ecouter.h"
-#include "shell/ecrans/champfiltre.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -355,7 +355,7 @@ void Feuille6::preparer()
     case Situation::Issue::aucune:
         // No slot of the lesson can be shown: the sequencer goes on as for a lesson
         // without investigations.
-        suiteactivite();
+        sequence().suivante();
         return;
     case Situation::Issue::situation:
         montrerSituation();
@@ -490,7 +490,7 @@ void Feuille6::montrerMessage(const QString &texte)
 void Feuille6::continuer(QLineEdit *caseCliquee)
 {
     if (m_activite.terminee()) {
-        suiteactivite();
+        sequence().suivante();
         return;
     }
     m_etiquette13->hide();

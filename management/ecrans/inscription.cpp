@@ -1,5 +1,6 @@
 #include "management/ecrans/inscription.h"
 
+#include "core/consignes.h"
 #include "core/dossier.h"
 #include "core/messages.h"
 #include "core/navigation.h"
@@ -206,33 +207,38 @@ void inscription::construire()
     m_commande2->setText(QStringLiteral("&Quitter"));
     for (QPushButton *b : {m_commande1, m_commande2})
         b->setFont(policeEcran(arial, 9.75, true));
-    for (int i = 0; i < 5; ++i) {
-        QPushButton *b = bouton(m_page, QStringLiteral("Commande3_%1").arg(i));
-        b->setText(QString::fromUtf8(l.commande3[i]));
-        b->setFont(policeEcran(arial, 8.25, true));
-        connect(b, &QPushButton::clicked, this, [this, i] { commande3(i); });
-        m_commande3[static_cast<size_t>(i)] = b;
-    }
-    for (int i = 0; i < 2; ++i) {
-        QPushButton *b = bouton(m_page, QStringLiteral("Commande4_%1").arg(i));
-        b->setText(QString::fromUtf8(l.commande4[i]));
-        b->setFont(policeEcran(arial, 9, true));
-        connect(b, &QPushButton::clicked, this, [this, i] { commande4(i); });
-        m_commande4[static_cast<size_t>(i)] = b;
-    }
+    rangee(m_commande3, QStringLiteral("Commande3"), l.commande3, 8.25, &inscription::commande3);
+    rangee(m_commande4, QStringLiteral("Commande4"), l.commande4, 9, &inscription::commande4);
     connect(m_commande1, &QPushButton::clicked, this, &inscription::choisirgroupe);
     connect(m_commande2, &QPushButton::clicked, this, &inscription::quitter);
 
-    m_minuterie1 = new QTimer(this);
-    m_minuterie1->setObjectName(QStringLiteral("Minuterie1"));
-    m_minuterie1->setSingleShot(true);
-    m_minuterie1->setInterval(1);
-    connect(m_minuterie1, &QTimer::timeout, this, &inscription::listergroupes);
-    m_minuterie2 = new QTimer(this);
-    m_minuterie2->setObjectName(QStringLiteral("Minuterie2"));
-    m_minuterie2->setSingleShot(true);
-    m_minuterie2->setInterval(1);
-    connect(m_minuterie2, &QTimer::timeout, this, &inscription::preparer);
+    m_minuterie1 = minuterie(QStringLiteral("Minuterie1"), &inscription::listergroupes);
+    m_minuterie2 = minuterie(QStringLiteral("Minuterie2"), &inscription::preparer);
+}
+
+// A row of buttons on the page, named nom_0, nom_1…, each calling action with its index.
+template <size_t N>
+void inscription::rangee(std::array<QPushButton *, N> &boutons, const QString &nom, const char *const (&textes)[N],
+                         double points, void (inscription::*action)(int))
+{
+    for (int i = 0; i < static_cast<int>(N); ++i) {
+        QPushButton *b = bouton(m_page, nom + QStringLiteral("_%1").arg(i));
+        b->setText(QString::fromUtf8(textes[i]));
+        b->setFont(policeEcran(arial, points, true));
+        connect(b, &QPushButton::clicked, this, [this, action, i] { (this->*action)(i); });
+        boutons[static_cast<size_t>(i)] = b;
+    }
+}
+
+// A timer that calls action once, 1 ms after it is started.
+QTimer *inscription::minuterie(const QString &nom, void (inscription::*action)())
+{
+    auto *t = new QTimer(this);
+    t->setObjectName(nom);
+    t->setSingleShot(true);
+    t->setInterval(1);
+    connect(t, &QTimer::timeout, this, action);
+    return t;
 }
 
 // The places of the controls in the mode of the screen.
@@ -635,7 +641,7 @@ void inscription::choisirnom()
     m_etiquette4->setVisible(false);
     const int ligne = m_liste[1]->currentRow();
     if (ligne < 0 || !m_liste[1]->currentItem()->isSelected() || ligne >= s.inscriptionsgroupe.size()) {
-        inscriptions::consignechoix(QStringLiteral(" nom"), QStringLiteral("le"), QString(), QString());
+        consignechoix(QStringLiteral(" nom"), QStringLiteral("le"), QString(), QString());
         m_liste[1]->setFocus();
         return;
     }
@@ -674,7 +680,7 @@ void inscription::supprimerchoisies()
         if (m_liste[2]->item(k)->isSelected())
             choisies.append(k);
     if (choisies.isEmpty()) {
-        inscriptions::consignechoix(QStringLiteral("e inscription"), QStringLiteral("la"), QStringLiteral("e"),
+        consignechoix(QStringLiteral("e inscription"), QStringLiteral("la"), QStringLiteral("e"),
                                     QStringLiteral("On peut effectuer plusieurs choix."));
         m_liste[2]->setFocus();
         return;
@@ -742,7 +748,7 @@ void inscription::visualiser(bool tout)
         n += s.inscriptionsgroupe[k].choisie ? 1 : 0;
     }
     if (n == 0) {
-        inscriptions::consignechoix(QStringLiteral("e inscription"), QStringLiteral("la"), QStringLiteral("e"),
+        consignechoix(QStringLiteral("e inscription"), QStringLiteral("la"), QStringLiteral("e"),
                                     QStringLiteral("On peut effectuer plusieurs choix."));
         m_liste[2]->setFocus();
         return;

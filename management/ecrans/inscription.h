@@ -44,6 +44,10 @@ private:
     void preparer();
     void commande3(int i);
     void commande4(int i);
+    template <size_t N>
+    void rangee(std::array<QPushButton *, N> &boutons, const QString &nom, const char *const (&textes)[N],
+                double points, void (inscription::*action)(int));
+    QTimer *minuterie(const QString &nom, void (inscription::*action)());
     void supprimerchoisies();
     void supprimergroupe();
     void supprimertout();

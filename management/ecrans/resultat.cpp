@@ -2,11 +2,11 @@
 
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
+#include "core/imprimante.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "management/impressionbilan.h"
 #include "management/inscriptions.h"
-#include "printing/imprimante.h"
 #include "shell/ecrans/echelonner.h"
 
 #include <QApplication>

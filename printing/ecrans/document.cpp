@@ -1,11 +1,11 @@
 #include "printing/ecrans/document.h"
 
 #include "core/etatsession.h"
+#include "core/imprimante.h"
 #include "core/menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "printing/guide.h"
-#include "printing/imprimante.h"
 #include "shell/ecrans/echelonner.h"
 
 #include <QApplication>
@@ -43,13 +43,7 @@ document::document(QWidget *parent)
     echelonner(this);
     fond(this, 0x808080);
     construire();
-    declarermenus({{Menu::couleur, EtatMenu::inactif},
-                   {Menu::bilan, EtatMenu::inactif},
-                   {Menu::quitte, EtatMenu::inactif},
-                   {Menu::lecons, EtatMenu::inactif},
-                   {Menu::gestionnaire, EtatMenu::inactif},
-                   {Menu::guide, EtatMenu::inactif},
-                   {Menu::aide, EtatMenu::inactif}});
+    declarermenusenseignant();
     // The guide is read once the screen stands, so that a message about it shows
     // over the screen.
     m_minuterie1->start();

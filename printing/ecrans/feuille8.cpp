@@ -1,10 +1,10 @@
 #include "printing/ecrans/feuille8.h"
 
 #include "core/etatsession.h"
+#include "core/imprimante.h"
 #include "core/menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
-#include "printing/imprimante.h"
 #include "printing/problemesimprimes.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
@@ -37,13 +37,7 @@ Feuille8::Feuille8(QWidget *parent)
     construire();
     session().ecrancourant = ecran::impression;
     navigation().titre(QStringLiteral("Imprimer des problèmes "));
-    declarermenus({{Menu::couleur, EtatMenu::inactif},
-                   {Menu::bilan, EtatMenu::inactif},
-                   {Menu::quitte, EtatMenu::inactif},
-                   {Menu::lecons, EtatMenu::inactif},
-                   {Menu::gestionnaire, EtatMenu::inactif},
-                   {Menu::guide, EtatMenu::inactif},
-                   {Menu::aide, EtatMenu::inactif}});
+    declarermenusenseignant();
     m_texte1[0]->setFocus();
 }
 

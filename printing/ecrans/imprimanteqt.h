@@ -3,7 +3,7 @@
 // the system's default printer when there is one; otherwise, or when asked to,
 // it writes a PDF file named after the document and today's date.
 
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 
 #include <QFont>
 

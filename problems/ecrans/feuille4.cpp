@@ -4,13 +4,13 @@
 #include "core/horloge.h"
 #include "core/messages.h"
 #include "core/navigation.h"
+#include "core/sequence.h"
 #include "problems/evaluateur.h"
 #include "problems/lecons.h"
 #include "problems/miseenpage.h"
-#include "session/sequenceur.h"
 #include "shell/ecrans/attente.h"
-#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/cercle.h"
+#include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/ecouter.h"
 
@@ -943,7 +943,7 @@ void Feuille4::continuer()
         m_etiquette3_0->show();
         break;
     case 3:
-        suiteactivite();
+        sequence().suivante();
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/messages.h"
+#include "core/sequence.h"
 #include "shell/accesmenus.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/entreebouton.h"
@@ -52,6 +53,7 @@ MDI1::MDI1(const Assemblage &assemblage)
     principale = this;
     installerNavigation(this);
     installerMenus(this);
+    installerSequence(m_assemblage.sequence);
     installerEntreeBouton();
     installerMnemoniques();
     setObjectName(QStringLiteral("MDI1"));
@@ -79,6 +81,7 @@ MDI1::~MDI1()
         principale = nullptr;
         installerNavigation(nullptr);
         installerMenus(nullptr);
+        installerSequence(nullptr);
     }
 }
 

@@ -3,8 +3,8 @@
 // filling its inner area, with the small child windows (password prompt, results
 // report) above it. It is also the navigation through which the logic opens and
 // closes screens, and the menus that screens declare (core/menus.h). It knows no
-// subsystem: the program (app/) hands it the screens it builds and what the pupil
-// session does when the program restarts or ends.
+// subsystem: the program (app/) hands it the screens it builds, the lesson's
+// sequence, and what the pupil session does when the program restarts or ends.
 
 #include "core/menus.h"
 #include "core/navigation.h"
@@ -16,6 +16,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class Sequence;
 class motpasrep;
 
 // Builds one main screen inside the main window's inner area.
@@ -30,6 +31,8 @@ struct Assemblage {
     void (*fin)() = nullptr;
     // What comes before the window opens again on "Redémarrer le logiciel".
     void (*redemarrage)() = nullptr;
+    // The lesson's sequence, which the activities reach through core/sequence.h.
+    Sequence *sequence = nullptr;
 };
 
 class MDI1 final : public QMainWindow, public Navigation, public Menus {

@@ -18,6 +18,7 @@
 #include "core/fichiereleve.h"
 #include "core/horloge.h"
 #include "core/messages.h"
+#include "core/sequence.h"
 #include "core/verrou.h"
 #include "management/inscriptions.h"
 #include "problems/lecons.h"

@@ -2,6 +2,7 @@
 
 #include "core/etatsession.h"
 #include "core/hasard.h"
+#include "core/texte.h"
 
 #include "problems/limitetaillefichier.h"
 #include "support/dossiertemporaire.h"
@@ -46,6 +47,8 @@ private slots:
     void lecture_data();
     void lecture();
     void lectureFichierAbsent();
+    // The two codes of a lesson, as the lesson editor shows them.
+    void lectureDansLEditeur();
 
     void ecriture_data();
     void ecriture();
@@ -132,6 +135,33 @@ void TestEnquetes::lectureFichierAbsent()
     QCOMPARE(p.premiere, enquetevide());
     QCOMPARE(p.seconde, enquetevide());
     QCOMPARE(enquetevide(), QByteArray(15, ' '));
+}
+
+void TestEnquetes::lectureDansLEditeur()
+{
+    DossierTemporaire d;
+    QByteArray tazmir(158 * 30, ' ');
+    const QByteArray premiere = QByteArray("gdx  \x65\x66\x67").leftJustified(15);
+    // bytes 130..133: clues 30 to 33, which the code page shows as other characters
+    const QByteArray seconde = QByteArray("hnv  \x82\x83\x84\x85").leftJustified(15);
+    tazmir.replace(30 * (12 + 7), 30, premiere + seconde);
+    d.ecrire(QStringLiteral("tazmir"), tazmir);
+    etatsession &s = session();
+    s.tableenonces[5].texteaide = QStringLiteral("ancien");
+    s.leconcourante = 12;
+
+    lirecodesenquetes();
+    QCOMPARE(s.coderetour, 0);
+    QCOMPARE(texte::versAnsi(s.tableenonces[0].textebase), premiere);
+    QCOMPARE(texte::versAnsi(s.tableenonces[1].textebase), seconde);
+    QCOMPARE(s.tableenonces[5].texteaide, QString());
+    QCOMPARE(s.leconcourante, 12);
+
+    QFile::remove(d.fichier(QStringLiteral("tazmir")));
+    lirecodesenquetes();
+    QCOMPARE(s.coderetour, 1);
+    QCOMPARE(s.tableenonces[0].textebase, QString(15, QLatin1Char(' ')));
+    QCOMPARE(s.tableenonces[1].textebase, QString(15, QLatin1Char(' ')));
 }
 
 void TestEnquetes::ecriture_data()

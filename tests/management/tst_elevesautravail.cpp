@@ -9,6 +9,7 @@
 #include "management/inscriptions.h"
 
 #include "support/dossiertemporaire.h"
+#include "support/ficheessai.h"
 #include "support/messagerietest.h"
 #include "support/posteessai.h"
 
@@ -33,7 +34,6 @@ private slots:
     void listeRetireLesVerrousAbandonnes();
 
 private:
-    QString eleve(int groupe, const QString &prenom, const QString &nom);
     // A computer of the classroom takes the pupil's lock.
     void autravail(const QString &chemin);
 
@@ -60,21 +60,6 @@ void TestElevesAuTravail::cleanup()
     m_dossier.reset();
 }
 
-QString TestElevesAuTravail::eleve(int groupe, const QString &prenom, const QString &nom)
-{
-    etatsession &s = session();
-    s.dossiergroupe = inscriptions::dossiergroupe(groupe);
-    QDir().mkpath(s.dossiergroupe);
-    s.eleve = fichiereleve{};
-    s.eleve.prenom = prenom;
-    s.eleve.nom = nom;
-    nouvellefiche(3);
-    s.eleve.activiteseleve = QStringLiteral("01");
-    nomfiche();
-    ecrirefiche(s.fichiercourant);
-    return s.fichiercourant;
-}
-
 void TestElevesAuTravail::autravail(const QString &chemin)
 {
     m_poste->devenir(QStringLiteral("SALLE-PC%1").arg(m_ailleurs.size() + 2));
@@ -85,7 +70,7 @@ void TestElevesAuTravail::autravail(const QString &chemin)
 
 void TestElevesAuTravail::supprimerUnEleveAuTravail()
 {
-    const QString chemin = eleve(7, QStringLiteral("ANNE"), QStringLiteral("MARTIN"));
+    const QString chemin = ecrireficheessai(7, QStringLiteral("ANNE"), QStringLiteral("MARTIN"), 3);
     autravail(chemin);
     inscriptions::supprimerfichier(chemin);
     QCOMPARE(session().coderetour, 2);
@@ -116,7 +101,7 @@ void TestElevesAuTravail::modifierUnEleveAuTravail()
 {
     QFETCH(QString, prenom);
     QFETCH(QString, lecon);
-    const QString chemin = eleve(7, QStringLiteral("ANNE"), QStringLiteral("MARTIN"));
+    const QString chemin = ecrireficheessai(7, QStringLiteral("ANNE"), QStringLiteral("MARTIN"), 3);
     const QByteArray avant = m_dossier->lire(chemin.mid(m_dossier->chemin().size()));
     QList<EntreeInscription> e{{chemin, QStringLiteral("MARTIN ANNE"), false}};
     QString montree;
@@ -134,7 +119,7 @@ void TestElevesAuTravail::modifierUnEleveAuTravail()
 // A new name that a pupil is registering under on a computer right now is refused.
 void TestElevesAuTravail::renommerVersUnNomAuTravail()
 {
-    const QString chemin = eleve(7, QStringLiteral("ANNE"), QStringLiteral("MARTIN"));
+    const QString chemin = ecrireficheessai(7, QStringLiteral("ANNE"), QStringLiteral("MARTIN"), 3);
     const QString nouveau = inscriptions::dossiergroupe(7) + nomfichier(QStringLiteral("ANNIE"), QStringLiteral("MARTIN"));
     autravail(nouveau);
     QList<EntreeInscription> e{{chemin, QStringLiteral("MARTIN ANNE"), false}};
@@ -151,7 +136,7 @@ void TestElevesAuTravail::renommerVersUnNomAuTravail()
 // A pupil at work nowhere is renamed once: the old file goes, no lock stays.
 void TestElevesAuTravail::renommerUnEleveLibre()
 {
-    const QString chemin = eleve(7, QStringLiteral("ANNE"), QStringLiteral("MARTIN"));
+    const QString chemin = ecrireficheessai(7, QStringLiteral("ANNE"), QStringLiteral("MARTIN"), 3);
     QList<EntreeInscription> e{{chemin, QStringLiteral("MARTIN ANNE"), false}};
     QString montree;
     QVERIFY(ficheinscription::choisir(e[0], montree));
@@ -165,9 +150,9 @@ void TestElevesAuTravail::renommerUnEleveLibre()
 
 void TestElevesAuTravail::supprimerGroupeGardeCeuxAuTravail()
 {
-    const QString anne = eleve(7, QStringLiteral("ANNE"), QStringLiteral("MARTIN"));
-    const QString luc = eleve(7, QStringLiteral("LUC"), QStringLiteral("ROY"));
-    const QString lea = eleve(7, QStringLiteral("LÉA"), QStringLiteral("DUBOIS"));
+    const QString anne = ecrireficheessai(7, QStringLiteral("ANNE"), QStringLiteral("MARTIN"), 3);
+    const QString luc = ecrireficheessai(7, QStringLiteral("LUC"), QStringLiteral("ROY"), 3);
+    const QString lea = ecrireficheessai(7, QStringLiteral("LÉA"), QStringLiteral("DUBOIS"), 3);
     autravail(luc);
     QVERIFY(inscriptions::supprimergroupe(7));
     QVERIFY(!QFile::exists(anne));
@@ -183,10 +168,10 @@ void TestElevesAuTravail::supprimerGroupeGardeCeuxAuTravail()
 
 void TestElevesAuTravail::supprimerTousLesGroupes()
 {
-    const QString anne = eleve(3, QStringLiteral("ANNE"), QStringLiteral("MARTIN"));
-    const QString luc = eleve(7, QStringLiteral("LUC"), QStringLiteral("ROY"));
-    eleve(7, QStringLiteral("LÉA"), QStringLiteral("DUBOIS"));
-    eleve(12, QStringLiteral("PAUL"), QStringLiteral("PETIT"));
+    const QString anne = ecrireficheessai(3, QStringLiteral("ANNE"), QStringLiteral("MARTIN"), 3);
+    const QString luc = ecrireficheessai(7, QStringLiteral("LUC"), QStringLiteral("ROY"), 3);
+    ecrireficheessai(7, QStringLiteral("LÉA"), QStringLiteral("DUBOIS"), 3);
+    ecrireficheessai(12, QStringLiteral("PAUL"), QStringLiteral("PETIT"), 3);
     autravail(anne);
     autravail(luc);
     inscriptions::supprimertouslesgroupes();

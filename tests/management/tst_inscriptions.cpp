@@ -1,3 +1,4 @@
+#include "core/consignes.h"
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/texte.h"
@@ -6,6 +7,7 @@
 
 #include "support/disqueplein.h"
 #include "support/dossiertemporaire.h"
+#include "support/ficheessai.h"
 #include "support/messagerietest.h"
 
 #include <QDir>
@@ -80,16 +82,7 @@ void TestInscriptions::cleanup()
 
 QString TestInscriptions::eleve(const QString &prenom, const QString &nom, int lecon)
 {
-    etatsession &s = session();
-    s.dossiergroupe = inscriptions::dossiergroupe(7);
-    s.eleve = fichiereleve{};
-    s.eleve.prenom = prenom;
-    s.eleve.nom = nom;
-    nouvellefiche(lecon);
-    s.eleve.activiteseleve = QStringLiteral("01");
-    nomfiche();
-    ecrirefiche(s.fichiercourant);
-    return s.fichiercourant;
+    return ecrireficheessai(7, prenom, nom, lecon);
 }
 
 void TestInscriptions::listergroupesRetireLesDossiersVides()
@@ -683,12 +676,12 @@ void TestInscriptions::messages()
     inscriptions::groupeplein(7);
     QCOMPARE(m_messages->dernierTexte(), QStringLiteral("Le groupe 7 contient 40 utilisateurs.") + n
                                              + QStringLiteral("Choisir un autre groupe."));
-    inscriptions::consignechoix(QStringLiteral(" nom"), QStringLiteral("le"), QString(), QString());
+    consignechoix(QStringLiteral(" nom"), QStringLiteral("le"), QString(), QString());
     QCOMPARE(m_messages->dernierTexte(),
              QStringLiteral("Pour choisir un nom, le pointer avec la souris ou le placer dans la fenêtre et appuyer sur la "
                             "barre d'espacement.")
                  + n + n + QStringLiteral("Pour annuler un nom déjà choisi, le sélectionner une seconde fois."));
-    inscriptions::consignechoix(QStringLiteral("e inscription"), QStringLiteral("la"), QStringLiteral("e"),
+    consignechoix(QStringLiteral("e inscription"), QStringLiteral("la"), QStringLiteral("e"),
                                 QStringLiteral("On peut effectuer plusieurs choix."));
     QVERIFY(m_messages->dernierTexte().endsWith(QStringLiteral("Pour annuler une inscription déjà choisie, la "
                                                                "sélectionner une seconde fois.")

@@ -1,5 +1,5 @@
+#include "core/imprimante.h"
 #include "printing/guide.h"
-#include "printing/imprimante.h"
 
 #include "support/dossiertemporaire.h"
 

@@ -1,5 +1,5 @@
 #include "core/etatsession.h"
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 #include "printing/problemesimprimes.h"
 
 #include "support/dossiertemporaire.h"

@@ -83,7 +83,6 @@ private slots:
     void lecture();
     void lectureDossierAuLieuDuFichier();
     void lectureOctetsQuelconques();
-    void lectureEnquetes();
 
     void ecriture_data();
     void ecriture();
@@ -128,7 +127,7 @@ void TestLecons::fichierleconSansCasse()
     d.ecrire(QStringLiteral("lecon7.qlv"), coderlecon(leconcomplete()));
     QCOMPARE(::fichierlecon(7), d.fichier(QStringLiteral("lecon7.qlv")));
     session().leconcourante = 7;
-    lirelecon(0);
+    lirelecon();
     QCOMPARE(session().coderetour, 0);
     QCOMPARE(session().tableenonces[9].textebase, probleme(10).textebase);
 }
@@ -244,7 +243,7 @@ void TestLecons::lecture()
     s.coderetour = 99;
     s.leconcourante = lecon;
 
-    lirelecon(0);
+    lirelecon();
 
     QCOMPARE(s.coderetour, statut);
     const std::array<enonce, 10> attendu = leconcomplete();
@@ -257,7 +256,7 @@ void TestLecons::lectureDossierAuLieuDuFichier()
     DossierTemporaire d;
     QVERIFY(QDir(d.chemin()).mkdir(QStringLiteral("LECON9.QLV")));
     session().leconcourante = 9;
-    lirelecon(0);
+    lirelecon();
     QCOMPARE(session().coderetour, 1);
     QCOMPARE(session().tableenonces[0].textebase, QString());
 }
@@ -275,40 +274,13 @@ void TestLecons::lectureOctetsQuelconques()
     DossierTemporaire d;
     d.ecrire(QStringLiteral("LECON2.QLV"), octets);
     session().leconcourante = 2;
-    lirelecon(0);
+    lirelecon();
     QCOMPARE(session().coderetour, 1);
     const QString base = session().tableenonces[0].textebase;
     QCOMPARE(base.size(), octets.size());
     QCOMPARE(base.count(QStringLiteral("\r\n")), 20); // each 253 254 pair, not the last lone 253
     QCOMPARE(base.back(), QChar(0xFD));
     QCOMPARE(session().tableenonces[0].reponsebase, QString());
-}
-
-void TestLecons::lectureEnquetes()
-{
-    DossierTemporaire d;
-    QByteArray tazmir(158 * 30, ' ');
-    const QByteArray premiere = QByteArray("gdx  \x65\x66\x67").leftJustified(15);
-    // bytes 130..133: clues 30 to 33, which the code page shows as other characters
-    const QByteArray seconde = QByteArray("hnv  \x82\x83\x84\x85").leftJustified(15);
-    tazmir.replace(30 * (12 + 7), 30, premiere + seconde);
-    d.ecrire(QStringLiteral("tazmir"), tazmir);
-    etatsession &s = session();
-    s.tableenonces[5].texteaide = QStringLiteral("ancien");
-    s.leconcourante = 12;
-
-    lirelecon(1);
-    QCOMPARE(s.coderetour, 0);
-    QCOMPARE(texte::versAnsi(s.tableenonces[0].textebase), premiere);
-    QCOMPARE(texte::versAnsi(s.tableenonces[1].textebase), seconde);
-    QCOMPARE(s.tableenonces[5].texteaide, QString());
-    QCOMPARE(s.leconcourante, 12);
-
-    QFile::remove(d.fichier(QStringLiteral("tazmir")));
-    lirelecon(1);
-    QCOMPARE(s.coderetour, 1);
-    QCOMPARE(s.tableenonces[0].textebase, QString(15, QLatin1Char(' ')));
-    QCOMPARE(s.tableenonces[1].textebase, QString(15, QLatin1Char(' ')));
 }
 
 void TestLecons::ecriture_data()
@@ -360,7 +332,7 @@ void TestLecons::ecriture()
     QCOMPARE(d.lire(QStringLiteral("lecon.lst")), attendu);
     QCOMPARE(s.cataloguelecons, attendu);
 
-    lirelecon(0);
+    lirelecon();
     QCOMPARE(s.coderetour, 0);
     for (int i = 0; i < 70; ++i)
         QCOMPARE(champ(s.tableenonces, i), champ(table, i));
@@ -645,7 +617,7 @@ void TestLecons::donneesLivrees()
         QVERIFY2(entree.endsWith("   "), qPrintable(QStringLiteral("leçon %1").arg(n)));
         s.leconcourante = n;
         if (QFileInfo::exists(::fichierlecon(n))) {
-            lirelecon(0);
+            lirelecon();
             const int complets = static_cast<int>(std::count_if(
                 s.tableenonces.begin(), s.tableenonces.end(),
                 [](const enonce &e) { return !e.textebase.isEmpty() && !e.reponseaide.isEmpty(); }));

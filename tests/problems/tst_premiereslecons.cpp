@@ -85,7 +85,7 @@ void TestPremieresLecons::initTestCase()
     for (int n = 1; n <= 3; ++n) {
         d.copierDonnee(QStringLiteral("LECON%1.QLV").arg(n));
         session().leconcourante = n;
-        lirelecon(0);
+        lirelecon();
         QCOMPARE(session().coderetour, 0);
         m_lecons[static_cast<size_t>(n - 1)] = session().tableenonces;
     }

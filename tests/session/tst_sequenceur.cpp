@@ -2,6 +2,7 @@
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/hasard.h"
+#include "core/sequence.h"
 #include "investigations/enquetes.h"
 #include "problems/lecons.h"
 #include "session/sequenceur.h"

@@ -774,7 +774,7 @@ void TestFaireLecons::ecritureCatalogue()
     QCOMPARE(d.lire(QStringLiteral("lecon.lst")), attendu);
 
     session().leconcourante = 2;
-    lirelecon(0);
+    lirelecon();
     QCOMPARE(session().coderetour, 0);
     QCOMPARE(session().tableenonces[9].textebase, enonceSain().textebase);
     QCOMPARE(d.lire(QStringLiteral("LECON1.QLV")).count("\r\n"), 70);

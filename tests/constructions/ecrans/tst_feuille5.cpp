@@ -13,6 +13,7 @@
 #include "support/feuille5test.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
+#include "support/sequenceessai.h"
 
 #include <QFile>
 #include <QLabel>
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_boites;
     std::unique_ptr<NavigationTest> m_navigation;
+    std::unique_ptr<SequenceurEssai> m_sequenceur;
     std::unique_ptr<HorlogeEspion> m_horloge;
 };
 
@@ -117,6 +119,7 @@ void TestFeuille5::init()
     m_dossier->copierDonnee(QStringLiteral("dessins"));
     m_boites = std::make_unique<MessagerieTest>();
     m_navigation = std::make_unique<NavigationTest>();
+    m_sequenceur = std::make_unique<SequenceurEssai>();
     m_horloge = std::make_unique<HorlogeEspion>();
     etatsession &s = session();
     etatfrais(s.eleve);
@@ -133,6 +136,7 @@ void TestFeuille5::init()
 void TestFeuille5::cleanup()
 {
     m_horloge.reset();
+    m_sequenceur.reset();
     m_navigation.reset();
     m_boites.reset();
     m_dossier.reset();

@@ -339,7 +339,7 @@ void TestCreerexercice::modifierProbleme()
     lirecatalogue();
     QCOMPARE(nbenonces(12), 10);
     session().leconcourante = 12;
-    lirelecon(0);
+    lirelecon();
     QCOMPARE(session().coderetour, 0);
     QCOMPARE(session().tableenonces[2].textebase, baseneuve);
 }

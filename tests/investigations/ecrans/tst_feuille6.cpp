@@ -20,6 +20,7 @@
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
+#include "support/sequenceessai.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;
     std::unique_ptr<NavigationTest> m_navigation;
+    std::unique_ptr<SequenceurEssai> m_sequenceur;
     std::unique_ptr<Feuille6> m_ecran;
 };
 
@@ -98,6 +100,7 @@ void TestFeuille6::init()
     m_dossier = std::make_unique<DossierTemporaire>();
     m_messages = std::make_unique<MessagerieTest>();
     m_navigation = std::make_unique<NavigationTest>();
+    m_sequenceur = std::make_unique<SequenceurEssai>();
     hasard::imposer({});
     hasard::semer(11);
     etatsession &s = session();
@@ -115,6 +118,7 @@ void TestFeuille6::init()
 void TestFeuille6::cleanup()
 {
     m_ecran.reset();
+    m_sequenceur.reset();
     m_navigation.reset();
     m_messages.reset();
     m_dossier.reset();

@@ -1,11 +1,11 @@
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/horloge.h"
+#include "core/imprimante.h"
 #include "management/impressionbilan.h"
-#include "printing/ecrans/imprimanteqt.h"
-#include "printing/imprimante.h"
 
 #include "support/dossiertemporaire.h"
+#include "support/imprimantepdf.h"
 #include "support/lecturepdf.h"
 #include "support/messagerietest.h"
 #include "support/motspdf.h"
@@ -35,25 +35,19 @@ private:
 
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;
-    std::unique_ptr<ImprimanteQt> m_imprimante;
-    HorlogeManuelle m_horloge;
+    std::unique_ptr<ImprimantePdf> m_pdf;
 };
 
 void TestImpressionBilan::init()
 {
     m_dossier = std::make_unique<DossierTemporaire>();
     m_messages = std::make_unique<MessagerieTest>();
-    installerHorloge(&m_horloge);
-    m_imprimante = std::make_unique<ImprimanteQt>();
-    m_imprimante->versPdf(m_dossier->chemin());
-    installerImprimante(m_imprimante.get());
+    m_pdf = std::make_unique<ImprimantePdf>(m_dossier->chemin());
 }
 
 void TestImpressionBilan::cleanup()
 {
-    installerImprimante(nullptr);
-    installerHorloge(nullptr);
-    m_imprimante.reset();
+    m_pdf.reset();
     m_messages.reset();
     m_dossier.reset();
 }

@@ -7,6 +7,7 @@
 #include "support/arrivees.h"
 #include "support/clavier.h"
 #include "support/dossiertemporaire.h"
+#include "support/ficheessai.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
 
@@ -119,18 +120,8 @@ void TestInscription::remplir(const QString &prenom, const QString &nom, const Q
 
 QString TestInscription::ecrireEleve(int groupe, const QString &prenom, const QString &nom)
 {
-    etatsession &s = session();
-    s.dossiergroupe = inscriptions::dossiergroupe(groupe);
-    QDir().mkpath(s.dossiergroupe);
-    s.eleve = fichiereleve{};
-    s.eleve.prenom = prenom;
-    s.eleve.nom = nom;
-    nouvellefiche(1);
-    s.eleve.activiteseleve = QStringLiteral("01");
-    nomfiche();
-    ecrirefiche(s.fichiercourant);
-    const QString chemin = s.fichiercourant;
-    s.eleve = fichiereleve{};
+    const QString chemin = ecrireficheessai(groupe, prenom, nom, 1);
+    session().eleve = fichiereleve{};
     return chemin;
 }
 

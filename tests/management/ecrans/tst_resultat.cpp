@@ -1,13 +1,13 @@
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/horloge.h"
+#include "core/imprimante.h"
 #include "core/navigation.h"
 #include "management/ecrans/resultat.h"
 #include "management/inscriptions.h"
-#include "printing/ecrans/imprimanteqt.h"
-#include "printing/imprimante.h"
 
 #include "support/dossiertemporaire.h"
+#include "support/imprimantepdf.h"
 #include "support/lecturepdf.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
@@ -49,9 +49,8 @@ private:
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;
     std::unique_ptr<NavigationTest> m_navigation;
-    std::unique_ptr<ImprimanteQt> m_imprimante;
+    std::unique_ptr<ImprimantePdf> m_pdf;
     std::unique_ptr<resultat> m_ecran;
-    HorlogeManuelle m_horloge;
 };
 
 void TestResultat::init()
@@ -59,10 +58,7 @@ void TestResultat::init()
     m_dossier = std::make_unique<DossierTemporaire>();
     m_messages = std::make_unique<MessagerieTest>();
     m_navigation = std::make_unique<NavigationTest>();
-    installerHorloge(&m_horloge);
-    m_imprimante = std::make_unique<ImprimanteQt>();
-    m_imprimante->versPdf(m_dossier->chemin());
-    installerImprimante(m_imprimante.get());
+    m_pdf = std::make_unique<ImprimantePdf>(m_dossier->chemin());
     session().reglages.ponderation = 0;
 }
 
@@ -70,9 +66,7 @@ void TestResultat::cleanup()
 {
     m_ecran.reset();
     inscriptions::surretourbilan({});
-    installerImprimante(nullptr);
-    installerHorloge(nullptr);
-    m_imprimante.reset();
+    m_pdf.reset();
     m_navigation.reset();
     m_messages.reset();
     m_dossier.reset();

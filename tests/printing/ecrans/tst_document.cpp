@@ -1,18 +1,18 @@
+#include "app/ecrans/assemblage.h"
 #include "core/etatsession.h"
 #include "core/horloge.h"
+#include "core/imprimante.h"
 #include "core/menus.h"
 #include "core/navigation.h"
 #include "core/texte.h"
 #include "printing/ecrans/document.h"
-#include "printing/ecrans/imprimanteqt.h"
 #include "printing/guide.h"
-#include "printing/imprimante.h"
 #include "shell/ecrans/echelonner.h"
-#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/clavier.h"
 #include "support/dossiertemporaire.h"
+#include "support/imprimantepdf.h"
 #include "support/lecturepdf.h"
 #include "support/messagerietest.h"
 #include "support/motspdf.h"
@@ -91,8 +91,7 @@ private:
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;
     std::unique_ptr<NavigationTest> m_navigation;
-    std::unique_ptr<ImprimanteQt> m_imprimante;
-    HorlogeManuelle m_horloge;
+    std::unique_ptr<ImprimantePdf> m_pdf;
     std::unique_ptr<document> m_ecran;
 };
 
@@ -101,19 +100,14 @@ void TestDocument::init()
     m_dossier = std::make_unique<DossierTemporaire>();
     m_messages = std::make_unique<MessagerieTest>();
     m_navigation = std::make_unique<NavigationTest>();
-    installerHorloge(&m_horloge);
-    m_imprimante = std::make_unique<ImprimanteQt>();
-    m_imprimante->versPdf(m_dossier->chemin());
-    installerImprimante(m_imprimante.get());
+    m_pdf = std::make_unique<ImprimantePdf>(m_dossier->chemin());
     m_dossier->ecrire(QStringLiteral("quendral.txt"), fichierwindows(guideessai()));
 }
 
 void TestDocument::cleanup()
 {
     m_ecran.reset();
-    installerImprimante(nullptr);
-    m_imprimante.reset();
-    installerHorloge(nullptr);
+    m_pdf.reset();
     m_navigation.reset();
     m_messages.reset();
     m_dossier.reset();
@@ -310,7 +304,7 @@ void TestDocument::impressionDuTexteModifie()
 void TestDocument::impressionEchoueeSignalee()
 {
     ouvrir();
-    m_imprimante->versPdf(m_dossier->chemin() + QStringLiteral("absent/"));
+    m_pdf->imprimante().versPdf(m_dossier->chemin() + QStringLiteral("absent/"));
     commande(0)->click();
     QCOMPARE(m_messages->boites().size(), 1);
     QVERIFY2(m_messages->dernierTexte().startsWith(QStringLiteral("L'impression n'a pas pu se faire.")),
@@ -319,7 +313,7 @@ void TestDocument::impressionEchoueeSignalee()
     QVERIFY(commande(0)->isEnabled());
     QCOMPARE(QApplication::focusWidget(), boite());
 
-    m_imprimante->versPdf(m_dossier->chemin());
+    m_pdf->imprimante().versPdf(m_dossier->chemin());
     QVERIFY(QFileInfo::exists(imprimer()));
 }
 

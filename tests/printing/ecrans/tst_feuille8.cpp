@@ -1,19 +1,19 @@
+#include "app/ecrans/assemblage.h"
 #include "core/etatsession.h"
 #include "core/horloge.h"
+#include "core/imprimante.h"
 #include "core/menus.h"
 #include "core/navigation.h"
 #include "printing/ecrans/feuille8.h"
-#include "printing/ecrans/imprimanteqt.h"
-#include "printing/imprimante.h"
 #include "printing/problemesimprimes.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/entreebouton.h"
-#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/arrivees.h"
 #include "support/clavier.h"
 #include "support/dossiertemporaire.h"
+#include "support/imprimantepdf.h"
 #include "support/leconsessai.h"
 #include "support/lecturepdf.h"
 #include "support/messagerietest.h"
@@ -121,9 +121,8 @@ private:
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;
     std::unique_ptr<NavigationTest> m_navigation;
-    std::unique_ptr<ImprimanteQt> m_imprimante;
+    std::unique_ptr<ImprimantePdf> m_pdf;
     std::unique_ptr<Feuille8> m_ecran;
-    HorlogeManuelle m_horloge;
 };
 
 void TestFeuille8::init()
@@ -132,18 +131,13 @@ void TestFeuille8::init()
     m_messages = std::make_unique<MessagerieTest>();
     m_navigation = std::make_unique<NavigationTest>();
     installerEntreeBouton();
-    installerHorloge(&m_horloge);
-    m_imprimante = std::make_unique<ImprimanteQt>();
-    m_imprimante->versPdf(m_dossier->chemin());
-    installerImprimante(m_imprimante.get());
+    m_pdf = std::make_unique<ImprimantePdf>(m_dossier->chemin());
 }
 
 void TestFeuille8::cleanup()
 {
     m_ecran.reset();
-    installerImprimante(nullptr);
-    installerHorloge(nullptr);
-    m_imprimante.reset();
+    m_pdf.reset();
     m_navigation.reset();
     m_messages.reset();
     m_dossier.reset();
@@ -370,7 +364,7 @@ void TestFeuille8::impressionEnPdf()
 void TestFeuille8::impressionEnCoursPendantLeTravail()
 {
     poserlecon(*m_dossier, 1);
-    ImprimanteObservee observee(*m_imprimante);
+    ImprimanteObservee observee(m_pdf->imprimante());
     bool vu = false;
     observee.aucommencement = [&] {
         vu = c<QLabel>(QStringLiteral("Etiquette3"))->isVisible() && !commande(0)->isEnabled();
@@ -378,7 +372,7 @@ void TestFeuille8::impressionEnCoursPendantLeTravail()
     installerImprimante(&observee);
     ouvrir();
     imprimer(QStringLiteral("1"), QStringLiteral("1"));
-    installerImprimante(m_imprimante.get());
+    installerImprimante(&m_pdf->imprimante());
     QVERIFY(vu);
     QCOMPARE(pagespdf(pdfs().value(0)), 1);
 }
@@ -448,7 +442,7 @@ void TestFeuille8::rienAImprimer()
 void TestFeuille8::echecSignale()
 {
     poserlecon(*m_dossier, 1);
-    m_imprimante->versPdf(m_dossier->chemin() + QStringLiteral("absent/"));
+    m_pdf->imprimante().versPdf(m_dossier->chemin() + QStringLiteral("absent/"));
     ouvrir();
     imprimer(QStringLiteral("1"), QStringLiteral("1"));
     QCOMPARE(m_messages->boites().size(), 1);

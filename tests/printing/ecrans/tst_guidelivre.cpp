@@ -1,11 +1,11 @@
-#include "core/etatsession.h"
-#include "printing/ecrans/imprimanteqt.h"
-#include "printing/guide.h"
-#include "printing/imprimante.h"
 #include "app/ecrans/assemblage.h"
+#include "core/etatsession.h"
+#include "core/imprimante.h"
+#include "printing/guide.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/dossiertemporaire.h"
+#include "support/imprimantepdf.h"
 #include "support/messagerietest.h"
 
 #include <QAction>
@@ -55,7 +55,7 @@ private:
     QStringList m_lignes;
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;
-    std::unique_ptr<ImprimanteQt> m_imprimante;
+    std::unique_ptr<ImprimantePdf> m_pdf;
     QList<QAction *> m_barre;
     MDI1 *m_fenetre = nullptr;
 };
@@ -75,9 +75,7 @@ void TestGuideLivre::initTestCase()
 
     m_dossier = std::make_unique<DossierTemporaire>();
     m_messages = std::make_unique<MessagerieTest>();
-    m_imprimante = std::make_unique<ImprimanteQt>();
-    m_imprimante->versPdf(m_dossier->chemin());
-    installerImprimante(m_imprimante.get());
+    m_pdf = std::make_unique<ImprimantePdf>(m_dossier->chemin());
     imprimante().commencer(QStringLiteral("guide"));
     guide::policeguide(QStringLiteral("Arial"));
 
@@ -89,10 +87,9 @@ void TestGuideLivre::initTestCase()
 void TestGuideLivre::cleanupTestCase()
 {
     delete m_fenetre;
-    if (m_imprimante)
+    if (m_pdf)
         imprimante().terminer();
-    installerImprimante(nullptr);
-    m_imprimante.reset();
+    m_pdf.reset();
     m_messages.reset();
     m_dossier.reset();
 }

@@ -1,9 +1,9 @@
 #include "core/etatsession.h"
 #include "core/horloge.h"
-#include "printing/ecrans/imprimanteqt.h"
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 
 #include "support/dossiertemporaire.h"
+#include "support/imprimantepdf.h"
 #include "support/lecturepdf.h"
 #include "support/messagerietest.h"
 
@@ -30,25 +30,19 @@ private slots:
 private:
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;
-    std::unique_ptr<ImprimanteQt> m_imprimante;
-    HorlogeManuelle m_horloge;
+    std::unique_ptr<ImprimantePdf> m_pdf;
 };
 
 void TestImprimanteQt::init()
 {
     m_dossier = std::make_unique<DossierTemporaire>();
     m_messages = std::make_unique<MessagerieTest>();
-    installerHorloge(&m_horloge);
-    m_imprimante = std::make_unique<ImprimanteQt>();
-    m_imprimante->versPdf(m_dossier->chemin());
-    installerImprimante(m_imprimante.get());
+    m_pdf = std::make_unique<ImprimantePdf>(m_dossier->chemin());
 }
 
 void TestImprimanteQt::cleanup()
 {
-    installerImprimante(nullptr);
-    installerHorloge(nullptr);
-    m_imprimante.reset();
+    m_pdf.reset();
     m_messages.reset();
     m_dossier.reset();
 }
@@ -95,7 +89,7 @@ void TestImprimanteQt::textesEtPages()
 // kept.
 void TestImprimanteQt::pdfNommeParDocumentEtDate()
 {
-    m_horloge.reglerDate(QDate(2026, 9, 1));
+    m_pdf->horloge().reglerDate(QDate(2026, 9, 1));
     QStringList chemins;
     for (int i = 0; i < 3; ++i) {
         imprimante().commencer(QStringLiteral("bilan"));
@@ -146,7 +140,7 @@ void TestImprimanteQt::rienDessineRienEcrit()
 // works again.
 void TestImprimanteQt::fichierImpossibleSignale()
 {
-    m_imprimante->versPdf(m_dossier->chemin() + QStringLiteral("absent/"));
+    m_pdf->imprimante().versPdf(m_dossier->chemin() + QStringLiteral("absent/"));
     imprimante().commencer(QStringLiteral("bilan"));
     ecrireen(0, 0, QStringLiteral("perdu"));
     imprimante().nouvellepage();
@@ -158,7 +152,7 @@ void TestImprimanteQt::fichierImpossibleSignale()
     QVERIFY(m_messages->dernierTexte().startsWith(QStringLiteral("L'impression n'a pas pu se faire.")));
     QCOMPARE(m_messages->boites().first().icone, Icone::Exclamation);
 
-    m_imprimante->versPdf(m_dossier->chemin());
+    m_pdf->imprimante().versPdf(m_dossier->chemin());
     imprimante().commencer(QStringLiteral("bilan"));
     ecrireen(0, 0, QStringLiteral("retrouvé"));
     QCOMPARE(imprimante().terminer().etat, ResultatImpression::Pdf);

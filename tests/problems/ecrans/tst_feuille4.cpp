@@ -16,6 +16,7 @@
 #include "support/feuille4test.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
+#include "support/sequenceessai.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -160,6 +161,7 @@ private:
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;
     std::unique_ptr<NavigationTest> m_navigation;
+    std::unique_ptr<SequenceurEssai> m_sequenceur;
     std::unique_ptr<HorlogeEspion> m_horloge;
     std::unique_ptr<Feuille4> m_ecran;
 };
@@ -169,6 +171,7 @@ void TestFeuille4::init()
     m_dossier = std::make_unique<DossierTemporaire>();
     m_messages = std::make_unique<MessagerieTest>();
     m_navigation = std::make_unique<NavigationTest>();
+    m_sequenceur = std::make_unique<SequenceurEssai>();
     m_horloge = std::make_unique<HorlogeEspion>();
     hasard::semer(11);
     etatsession &s = session();
@@ -184,6 +187,7 @@ void TestFeuille4::cleanup()
 {
     m_ecran.reset();
     m_horloge.reset();
+    m_sequenceur.reset();
     m_navigation.reset();
     m_messages.reset();
     m_dossier.reset();

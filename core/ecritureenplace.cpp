@@ -1,4 +1,4 @@
-#include "problems/ecritureenplace.h"
+#include "core/ecritureenplace.h"
 
 #include "core/fichierssurs.h"
 

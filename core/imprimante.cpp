@@ -1,4 +1,4 @@
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 
 #include "core/etatsession.h"
 #include "core/messages.h"
