@@ -3,6 +3,8 @@
 // investigations screen does at each set-up (scale 1 and 2.2).
 #include "investigations/ecrans/peintremetafichier.h"
 
+#include "dossierbanc.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>

@@ -10,6 +10,8 @@
 #include "editor/verificationenonce.h"
 #include "problems/lecons.h"
 
+#include "dossierbanc.h"
+
 #include <QDir>
 #include <QFile>
 

@@ -9,6 +9,8 @@
 #include "core/hasard.h"
 #include "management/inscriptions.h"
 
+#include "dossierbanc.h"
+
 #include <QDir>
 
 #include <benchmark/benchmark.h>

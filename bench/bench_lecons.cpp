@@ -5,6 +5,8 @@
 #include "core/etatsession.h"
 #include "problems/lecons.h"
 
+#include "dossierbanc.h"
+
 #include <QFile>
 
 #include <benchmark/benchmark.h>

@@ -17,12 +17,12 @@ public:
     explicit DossierBanc(const QStringList &noms = {})
     {
         m_complet = m_dossier.isValid();
-        const QDir livre(livre());
+        const QDir source(livre());
         for (const QString &n : noms) {
-            const QStringList trouves = livre.entryList({n}, QDir::Files);
+            const QStringList trouves = source.entryList({n}, QDir::Files);
             m_complet = m_complet && !trouves.isEmpty();
             for (const QString &f : trouves)
-                m_complet = QFile::copy(livre.filePath(f), m_dossier.filePath(f)) && m_complet;
+                m_complet = QFile::copy(source.filePath(f), m_dossier.filePath(f)) && m_complet;
         }
         reinitialisersession();
         session().dossierdonnees = chemin();
