@@ -575,6 +575,23 @@ void TestFaireLecons::controleCalculs_data()
                                             << "5 VOITURES" << 55 << "les calculs donnent 6";
     QTest::newRow("milliers groupés") << QStringLiteral("Il y a 12") + nbsp + QStringLiteral("345 billes et 5 autres.")
                                       << QStringList{"12345 + 5"} << -1 << "12 350 BILLES" << 140 << QString();
+
+    // A decimal is divided by a whole number from the sixth grade (lesson 126) only.
+    const QString facture = QStringLiteral("4 amis (partagent) une facture de 12,60 $.");
+    QTest::newRow("décimal divisé en 5e année") << facture << QStringList{"12,6" + div + "4"} << -1 << "3,15 $" << 125
+                                               << "une division décimale avant la 6e année";
+    QTest::newRow("décimal divisé en 6e année") << facture << QStringList{"12,6" + div + "4"} << -1 << "3,15 $" << 126
+                                               << QString();
+    const QString corde = QStringLiteral("Une corde de 7 m coupée en 2 morceaux (égaux).");
+    QTest::newRow("quotient décimal en 4e année") << corde << QStringList{"7" + div + "2"} << -1 << "3,5 MÈTRES" << 90
+                                                 << "une division décimale avant la 6e année";
+    QTest::newRow("au dixième près en 5e année") << corde << QStringList{"7" + div + "2"} << 1 << "3,5 MÈTRES" << 110
+                                                << "une division décimale avant la 6e année";
+    QTest::newRow("changer d'unité n'est pas diviser") << QStringLiteral("Une corde de 345 cm, (en mètres).")
+                                                     << QStringList{"345" + div + "100"} << -1 << "3,45 MÈTRES" << 70
+                                                     << QString();
+    QTest::newRow("partage entier en 4e année") << QStringLiteral("4 amis (partagent) une facture de 12 $.")
+                                               << QStringList{"12" + div + "4"} << -1 << "3 $" << 90 << QString();
 }
 
 void TestFaireLecons::controleCalculs()

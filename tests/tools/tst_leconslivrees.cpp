@@ -51,6 +51,7 @@ private slots:
     void progression();
     void reglesDuContenu();
     void estimations();
+    void programmeParNiveau();
 
 private:
     Sources m_sources;
@@ -297,6 +298,42 @@ void TestLeconsLivrees::estimations()
             QVERIFY2(2 * b.quatreChoix > b.problemes, qPrintable(b.niveau));
     }
     QVERIFY(5 * quatre > 3 * 1500);
+}
+
+// Each grade practises more than the one before: more kinds of problems, larger
+// numbers (the median of each problem's largest number, in its text or its
+// answer), more problems of several steps and more estimations with four
+// choices. No circle asks for pi, which the primary programme leaves to the
+// secondary school; the first two grades have whole numbers only, and dividing
+// a decimal waits for the sixth grade (a rule of the content checked above).
+void TestLeconsLivrees::programmeParNiveau()
+{
+    const std::vector<BilanNiveau> bilan = faireBilan(m_faites);
+    QCOMPARE(bilan.size(), size_t(6));
+    for (size_t i = 1; i < bilan.size(); ++i) {
+        const BilanNiveau &avant = bilan[i - 1];
+        const BilanNiveau &b = bilan[i];
+        const QByteArray niveau = b.niveau.toUtf8();
+        QVERIFY2(b.sortes > avant.sortes, niveau.constData());
+        QVERIFY2(b.medianePlusGrand > avant.medianePlusGrand, niveau.constData());
+        QVERIFY2(b.plusieursEtapes > avant.plusieursEtapes, niveau.constData());
+        QVERIFY2(b.quatreChoix > avant.quatreChoix, niveau.constData());
+    }
+    for (const auto &l : m_livrees)
+        for (const enonce &e : l)
+            QVERIFY2(!e.textebase.contains(QStringLiteral("3,14")) && !e.texteaide.contains(QStringLiteral("3,14")),
+                     qPrintable(e.textebase));
+    // Grades 5 and 6 have their own structures: volumes and areas of figures made
+    // of two rectangles come in the fifth grade, percentages in the sixth.
+    std::set<QString> cinquieme;
+    std::set<QString> sixieme;
+    for (const LeconFaite &l : m_faites)
+        for (const ProblemeFait &p : l.problemes)
+            (l.numero <= 125 ? cinquieme : sixieme).insert(l.numero > 100 ? p.sorte : QString());
+    for (const char *sorte : {"volume", "airecomposee", "moyenne", "decmultiplication", "grandtotal3"})
+        QVERIFY2(cinquieme.count(QLatin1String(sorte)), sorte);
+    for (const char *sorte : {"pourcent", "pourcentgroupe", "rabais", "decdivision", "volume"})
+        QVERIFY2(sixieme.count(QLatin1String(sorte)), sorte);
 }
 
 QTEST_GUILESS_MAIN(TestLeconsLivrees)

@@ -4,7 +4,10 @@
 #include "hasardfixe.h"
 #include "nombres.h"
 
+#include "problems/reponses.h"
+
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -80,8 +83,10 @@ std::vector<BilanNiveau> faireBilan(const std::vector<LeconFaite> &lecons)
             ++b.problemes;
             sortes.back().insert(p.sorte);
             histoires.back().insert(p.modele);
+            // The largest number a pupil reads or finds: in the text or the answer.
             const std::set<qint64> n = nombresDuTexte(p.e.textebase);
-            plusGrands.back().push_back(n.empty() ? 0 : *n.rbegin());
+            const qint64 reponse = std::llround(lireReponseAttendue(p.e.reponsebase).valeur * 1000.0);
+            plusGrands.back().push_back(std::max(n.empty() ? 0 : *n.rbegin(), reponse));
             b.plusieursEtapes += p.calculsbase.size() >= 2 ? 1 : 0;
             b.troisEtapes += p.calculsbase.size() >= 3 ? 1 : 0;
             b.quatreChoix += p.e.estimation.startsWith(QLatin1Char('>')) ? 0 : 1;

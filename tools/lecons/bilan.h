@@ -18,7 +18,7 @@ struct BilanNiveau {
     int problemes = 0;
     int sortes = 0;            // distinct kinds of problems
     int histoires = 0;         // distinct stories
-    qint64 medianePlusGrand = 0; // median of each base text's largest number, in thousandths
+    qint64 medianePlusGrand = 0; // median of each base problem's largest number (text or answer), in thousandths
     int plusieursEtapes = 0;   // problems of two calculator steps or more
     int troisEtapes = 0;       // of three steps or more
     int quatreChoix = 0;       // estimations asked with four choices

@@ -365,7 +365,7 @@ bool verbeConjugue(const QString &mot)
         "partage", "partagent", "partent", "participent", "perd", "plante", "plantent", "porte", "portent",
         "pose", "possède", "pousse", "pratique", "prend", "prennent", "protège", "préfèrent", "prépare",
         "prête", "pèse", "rallonge", "ramasse", "range", "rapporte", "rapportent", "recycle", "regarde",
-        "regroupent", "remplit", "rencontrent", "reste", "restent", "retire", "reçoit", "roule",
+        "regroupent", "remplissent", "remplit", "rencontrent", "reste", "restent", "retire", "reçoit", "roule",
         "répartissent", "répartit", "se", "sera", "soit", "sont", "suit", "termine", "tombent", "tond",
         "transportent", "travaille", "utilise", "va", "vaut", "vend", "verse", "veulent", "veut",
         "viennent", "vient", "vole", "vont", "éclatent", "économise", "écrit"})
@@ -741,6 +741,18 @@ QStringList controlerCalculs(const QString &texte, const QStringList &calculs, i
         if (!ev.accepte) {
             fautes << QStringLiteral("« ") + l + QStringLiteral(" »: refusé par la calculatrice");
             continue;
+        }
+        // Before the sixth grade a division shares whole numbers into whole ones
+        // (or leaves a remainder to interpret); changing units (÷ 10, 100, 1000)
+        // is no division of a decimal.
+        static const QRegularExpression division(QStringLiteral("^(\\S+) \\x{00F7} (\\S+)$"));
+        const QRegularExpressionMatch d = division.match(l);
+        if (d.hasMatch() && lecon < premiereLeconDivisionDecimale && arrondi > parExces) {
+            const QString diviseur = d.captured(2);
+            const bool conversion = diviseur == QLatin1String("10") || diviseur == QLatin1String("100")
+                                    || diviseur == QLatin1String("1000");
+            if (!conversion && (d.captured(1).contains(QLatin1Char(',')) || enMilliemes(ev.valeur) % 1000 != 0))
+                fautes << QStringLiteral("« ") + l + QStringLiteral(" »: une division décimale avant la 6e année");
         }
         if (ev.texte.contains(QStringLiteral("reste")) && arrondi > parExces)
             fautes << QStringLiteral("« ") + l + QStringLiteral(" »: la division laisse un reste");

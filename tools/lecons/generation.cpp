@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <set>
 
 namespace fairelecons {
@@ -240,6 +241,14 @@ QString ecrireReponse(const Nombre &n, const QString &unite)
     return ecrireNombre(n) + QLatin1Char(' ') + unite;
 }
 
+// How often an estimation with four possible choices is asked as "greater
+// than?" instead, grade by grade (one time in so many; 0: never).
+int ouiNonUneFoisSur(int lecon)
+{
+    static const std::array<int, 6> parNiveau = {3, 3, 4, 8, 12, 0};
+    return parNiveau[static_cast<size_t>(std::clamp((lecon - 1) / 25, 0, 5))];
+}
+
 // One try at a problem from a story. False with the reasons when it breaks a rule.
 bool essayerProbleme(const Sources &s, const PlanLecon &plan, int rang, const Modele &m,
                      HasardFixe &h, Usage &u, ProblemeFait &p, QStringList &fautes)
@@ -314,8 +323,10 @@ bool essayerProbleme(const Sources &s, const PlanLecon &plan, int rang, const Mo
     e.reponsebase = ecrireReponse(tb.reponse, unite);
     e.reponseaide = ecrireReponse(ta.reponse, unite);
     // Four choices for answers of 5 and more, now and then "greater than?" for
-    // variety; smaller answers are asked as "greater than?".
-    const bool choix = tb.reponse.milliemes >= 5000 && !h.uneFoisSur(6);
+    // variety, more often in the first grades where a yes or a no is easier to
+    // give; smaller answers are asked as "greater than?".
+    const int ouiNon = ouiNonUneFoisSur(plan.numero);
+    const bool choix = tb.reponse.milliemes >= 5000 && !(ouiNon > 0 && h.uneFoisSur(ouiNon));
     const bool entiers = plan.numero <= 60 || tb.reponse.estEntier();
     const Estimation est = faireEstimation(tb.reponse.milliemes, choix, entiers, nombresDuTexte(e.textebase), h);
     e.estimation = est.question;
@@ -358,13 +369,17 @@ bool genererLecon(const Sources &s, const PlanLecon &plan, std::map<QString, int
         QStringList fautes;
         QString dernier;
         for (const Modele *candidat : modeles) {
+            int tiragesImpossibles = 0;
             for (int essai = 0; essai < essaisParProbleme && !m; ++essai) {
                 Usage essaiUsage = u;
                 if (essayerProbleme(s, plan, rang, *candidat, h, essaiUsage, p, fautes)) {
                     u = essaiUsage;
                     m = candidat;
-                } else if (fautes.value(0).startsWith(QStringLiteral("tirage"))) {
-                    break; // the story's bounds do not suit this lesson: try the next one
+                } else if (fautes.value(0).startsWith(QStringLiteral("tirage"))
+                           && (candidat->prix.empty() || ++tiragesImpossibles >= 10)) {
+                    // The story's bounds do not suit this lesson (a story that sells
+                    // things tries other things first): try the next story.
+                    break;
                 }
             }
             if (m)

@@ -72,7 +72,7 @@ void facteurs(const Contexte &c, H &h, qint64 &n, qint64 &k)
 // The dearest price of a story, in dollars, for the lesson and the place in it.
 qint64 dollarsMax(const Contexte &c)
 {
-    qint64 d = 150;
+    qint64 d = 300;
     if (c.lecon < 41)
         d = 20;
     else if (c.lecon < 61)
@@ -563,7 +563,9 @@ bool prixunitaire(const Contexte &c, H &h, Tirage &t)
 bool prixpartage(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n = c.aide ? pourAide(c, h, "n", 2, 4) : h.entre(2, std::min<qint64>(10, 3 + c.rang / 2));
-    qint64 part = prixTire(c, h, 2, std::max<qint64>(4, dollarsMax(c) / 2));
+    qint64 part = prixTire(c, h, 2, std::max<qint64>(c.aide ? 4 : 8, dollarsMax(c) / 2));
+    if (!c.divisionDecimale())
+        part = part / 100 * 100; // whole dollars: a whole number divided
     // A help problem keeps the story's total (a bus hired for 100 $ at least) and
     // its share (a thing of 2 $ at least): a round share that reaches both.
     const qint64 plancherPart = std::max((plancherAide(c, "t") + n - 1) / n, plancherAide(c, "reponse"));
@@ -573,7 +575,7 @@ bool prixpartage(const Contexte &c, H &h, Tirage &t)
         if (part < 0)
             return false;
     }
-    if (c.decimaux() && !c.aide && c.lecon >= 76 && h.uneFoisSur(2))
+    if (c.divisionDecimale() && !c.aide && h.uneFoisSur(2))
         part = 100 * (part / 100) + h.entre(1, 99);
     t.nombres = {{QStringLiteral("n"), entier(n)}, {QStringLiteral("t"), argent(n * part)}};
     t.reponse = argent(part);
@@ -883,12 +885,12 @@ bool decdivision(const Contexte &c, H &h, Tirage &t)
 // The average of four results.
 bool moyenne(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 haut = c.aide ? 10 : 20 + 5 * c.rang;
+    const qint64 haut = c.aide ? 10 : (c.divisionDecimale() ? 40 + 10 * c.rang : 20 + 5 * c.rang);
     std::array<qint64, 4> v{};
     for (auto &x : v)
         x = h.entre(haut / 2, haut);
     const qint64 somme = v[0] + v[1] + v[2] + v[3];
-    if (c.aide && somme % 4 != 0)
+    if ((c.aide || !c.divisionDecimale()) && somme % 4 != 0)
         return false;
     if (v[0] == v[1] || v[1] == v[2] || v[2] == v[3])
         return false;
@@ -1021,6 +1023,39 @@ bool aire(const Contexte &c, H &h, Tirage &t)
     return true;
 }
 
+// A figure made of two rectangles side by side (a room shaped like an L): its
+// area in squares of one unit. l x w, m x n, then the sum.
+bool airecomposee(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 l = c.aide ? vraisemblable(c, h, "l", h.entre(3, 5)) : h.entre(5, 8 + c.rang);
+    const qint64 w = c.aide ? vraisemblable(c, h, "w", h.entre(2, 3)) : h.entre(3, l - 1);
+    const qint64 m = c.aide ? vraisemblable(c, h, "m", h.entre(2, 4)) : h.entre(2, 3 + c.rang / 2);
+    const qint64 n = c.aide ? vraisemblable(c, h, "n", 2) : h.entre(2, 3 + c.rang / 2);
+    if (w >= l || n > w || (m == l && n == w))
+        return false;
+    t.nombres = {{QStringLiteral("l"), entier(l)}, {QStringLiteral("w"), entier(w)},
+                 {QStringLiteral("m"), entier(m)}, {QStringLiteral("n"), entier(n)}};
+    t.reponse = entier(l * w + m * n);
+    t.calculs = {ligne({calc(entier(l)), fois, calc(entier(w))}), ligne({calc(entier(m)), fois, calc(entier(n))}),
+                 ligne({resultat(1000 * l * w), plus, resultat(1000 * m * n)})};
+    return true;
+}
+
+// A box filled with cubes of one unit, l long, w wide and p high: how many
+// cubes? l x w, then x p.
+bool volume(const Contexte &c, H &h, Tirage &t)
+{
+    const qint64 l = c.aide ? vraisemblable(c, h, "l", h.entre(3, 5)) : h.entre(5, 8 + c.rang);
+    const qint64 w = c.aide ? vraisemblable(c, h, "w", 2) : h.entre(3, l - 1);
+    const qint64 p = c.aide ? vraisemblable(c, h, "p", h.entre(2, 3)) : h.entre(2, 3 + c.rang / 2);
+    if (w >= l)
+        return false;
+    t.nombres = {{QStringLiteral("l"), entier(l)}, {QStringLiteral("w"), entier(w)}, {QStringLiteral("p"), entier(p)}};
+    t.reponse = entier(l * w * p);
+    t.calculs = {ligne({calc(entier(l)), fois, calc(entier(w))}), ligne({resultat(1000 * l * w), fois, calc(entier(p))})};
+    return true;
+}
+
 // Covering a rectangle at u dollars the square metre: l x w, then x u.
 bool airecout(const Contexte &c, H &h, Tirage &t)
 {
@@ -1040,7 +1075,9 @@ bool airecout(const Contexte &c, H &h, Tirage &t)
 bool proportion(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n = c.aide ? 2 : h.entre(2, 6);
-    const qint64 u = prix(c, h, "u", 1, std::max<qint64>(4, dollarsMax(c) / 4));
+    qint64 u = prix(c, h, "u", 1, std::max<qint64>(4, dollarsMax(c) / 4));
+    if (!c.divisionDecimale())
+        u = std::max<qint64>(100, u / 100 * 100);
     const qint64 m = c.aide ? h.entre(3, 4) : h.entre(n + 1, n + 3 + c.rang / 2);
     t.nombres = {{QStringLiteral("n"), entier(n)}, {QStringLiteral("m"), entier(m)},
                  {QStringLiteral("p"), argent(n * u)}};
@@ -1055,9 +1092,11 @@ bool proportion(const Contexte &c, H &h, Tirage &t)
 bool meilleurachat(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n1 = c.aide ? 2 : h.entre(2, 4);
-    const qint64 n2 = c.aide ? 4 : h.entre(n1 + 2, 12);
-    const qint64 u1 = c.aide ? 100 * h.entre(3, 5) : prix(c, h, "u", 2, std::max<qint64>(4, dollarsMax(c) / 8));
-    const qint64 baisse = c.aide ? 100 : (c.decimaux() ? 5 * h.entre(1, std::max<qint64>(1, u1 / 25)) : 100 * h.entre(1, std::max<qint64>(1, u1 / 300)));
+    const qint64 n2 = c.aide ? 4 : h.entre(n1 + 2, 10); // a divisor smaller than 11
+    qint64 u1 = c.aide ? 100 * h.entre(3, 5) : prix(c, h, "u", 2, std::max<qint64>(4, dollarsMax(c) / 8));
+    if (!c.divisionDecimale())
+        u1 = u1 / 100 * 100;
+    const qint64 baisse = c.aide ? 100 : (c.divisionDecimale() ? 5 * h.entre(1, std::max<qint64>(1, u1 / 25)) : 100 * h.entre(1, std::max<qint64>(1, u1 / 300)));
     const qint64 u2 = u1 - baisse;
     if (u2 < 50)
         return false;
@@ -1201,9 +1240,9 @@ bool verres(const Contexte &c, H &h, Tirage &t)
 // n bags of g grams: how many kilograms? n x g, then ÷ 1000.
 bool massetotale(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 g = c.aide ? 500 : 50 * h.entre(3, 20);
-    const qint64 n = c.aide ? h.entre(4, 6) : h.entre(4, 8 + c.rang);
-    if (n * g < 2000 || (c.aide && n * g % 1000 != 0) || (!c.aide && n * g % 1000 == 0))
+    const qint64 g = c.aide ? h.parmi(std::vector<qint64>{250, 500}) : 50 * h.entre(3, 20);
+    const qint64 n = c.aide ? h.entre(4, 8) : h.entre(4, 8 + c.rang);
+    if ((!c.aide && n * g < 2000) || (c.aide && n * g % 1000 != 0) || (!c.aide && n * g % 1000 == 0))
         return false;
     t.nombres = {{QStringLiteral("g"), entier(g)}, {QStringLiteral("n"), entier(n)}};
     t.reponse = mesureNombre(n * g);
@@ -1219,8 +1258,10 @@ bool budget3(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 n = c.aide ? 2 : h.entre(2, 5);
     const qint64 m = c.aide ? 3 : h.entre(2, 5);
-    const qint64 u = prix(c, h, "u", 1, std::max<qint64>(3, dollarsMax(c) / 6));
-    const qint64 v = prix(c, h, "v", 1, std::max<qint64>(3, dollarsMax(c) / 6));
+    // Paid with one banknote: small prices, whatever the grade.
+    const qint64 plafondPrix = std::max<qint64>(3, std::min<qint64>(dollarsMax(c), 80) / 6);
+    const qint64 u = prix(c, h, "u", 1, plafondPrix);
+    const qint64 v = prix(c, h, "v", 1, plafondPrix);
     const qint64 total = n * u + m * v;
     const qint64 p = billet(h, total);
     if (u == v || n == m || p == 0 || p - total < 100)
@@ -1331,7 +1372,7 @@ bool arrondir(qint64 numerateur, qint64 denominateur, int decimales, qint64 &mil
 // A sum of money shared by n, to the cent.
 bool arrondicentieme(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 n = c.aide ? vraisemblable(c, h, "n", 3) : h.parmi(std::vector<qint64>{3, 6, 7, 9, 11, 12});
+    const qint64 n = c.aide ? vraisemblable(c, h, "n", 3) : h.parmi(std::vector<qint64>{3, 6, 7, 9});
     const qint64 total = c.aide ? vraisemblable(c, h, "t", 100 * h.entre(1, 5) * 3 + 100, 100) : prix(c, h, "t", 5, dollarsMax(c));
     qint64 part = 0;
     // numerator in thousandths of a dollar: total cents * 10.
@@ -1347,8 +1388,8 @@ bool arrondicentieme(const Contexte &c, H &h, Tirage &t)
 // A length cut into n equal pieces, to the tenth.
 bool arrondidixieme(const Contexte &c, H &h, Tirage &t)
 {
-    const qint64 n = c.aide ? 3 : h.parmi(std::vector<qint64>{3, 6, 7, 9, 11, 12});
-    const qint64 total = c.aide ? h.entre(2, 9) * 3 + 1 : h.entre(10, 20 + 5 * c.rang);
+    const qint64 n = c.aide ? 3 : h.parmi(std::vector<qint64>{3, 6, 7, 9});
+    const qint64 total = c.aide ? h.entre(2, 9) * 3 + 1 : h.entre(10, 30 + 8 * c.rang);
     qint64 part = 0;
     if (!arrondir(total, n, 1, part))
         return false;
@@ -1359,37 +1400,11 @@ bool arrondidixieme(const Contexte &c, H &h, Tirage &t)
     return true;
 }
 
-// The circumference of a circle from its diameter (or its radius), with 3,14.
-bool circonference(const Contexte &c, H &h, Tirage &t, bool rayon)
-{
-    // The help problem takes a round measure no larger than the problem's (a cake
-    // of 10 cm for one of 23 cm), so that its story stays likely.
-    const qint64 deBase = c.base ? c.base->nombres.at(QStringLiteral("d")).partieEntiere() : 5;
-    const qint64 d = c.aide  ? 1000 * (deBase >= 10 ? 5 * h.entre(1, deBase / 5) : h.entre(2, std::max<qint64>(2, deBase)))
-                     : rayon ? mesure(c, h, 2 + c.rang / 2, 6 + 2 * c.rang)
-                             : mesure(c, h, 5 + c.rang, 12 + 3 * c.rang);
-    const qint64 diametre = rayon ? 2 * d : d;
-    // 3,14 has two decimals: a diameter with one decimal keeps three.
-    if (d % 100 != 0)
-        return false;
-    t.nombres = {{QStringLiteral("d"), mesureNombre(d)}};
-    t.reponse = mesureNombre(diametre * 314 / 100);
-    if (rayon)
-        t.calculs = {ligne({QStringLiteral("2"), fois, calc(mesureNombre(d))}),
-                     ligne({resultat(diametre), fois, QStringLiteral("3,14")})};
-    else
-        t.calculs = {ligne({calc(mesureNombre(d)), fois, QStringLiteral("3,14")})};
-    return true;
-}
-
-bool circonferencediametre(const Contexte &c, H &h, Tirage &t) { return circonference(c, h, t, false); }
-bool circonferencerayon(const Contexte &c, H &h, Tirage &t) { return circonference(c, h, t, true); }
-
 // So many km each hour, for d hours.
 bool vitesse(const Contexte &c, H &h, Tirage &t)
 {
     const qint64 vb = c.base ? c.base->nombres.at(QStringLiteral("v")).partieEntiere() : 60;
-    const qint64 v = c.aide ? 10 * h.entre(2, std::clamp<qint64>(vb / 10, 2, 6)) : (c.lecon < 101 ? h.entre(12, 20 + 8 * c.rang) : h.entre(35, 60 + 15 * c.rang));
+    const qint64 v = c.aide ? vraisemblable(c, h, "v", 10 * h.entre(2, std::clamp<qint64>(vb / 10, 2, 6))) : (c.lecon < 101 ? h.entre(40, 50 + 10 * c.rang) : h.entre(45, 60 + 15 * c.rang));
     const qint64 d = c.aide ? pourAide(c, h, "d", 2, 2) : h.entre(2, 3 + c.rang / 2);
     t.nombres = {{QStringLiteral("v"), entier(v)}, {QStringLiteral("d"), entier(d)}};
     t.reponse = entier(v * d);
@@ -1467,9 +1482,9 @@ const std::vector<Sorte> &sortes()
         {"augmentation", augmentation},
         {"arrondicentieme", arrondicentieme},
         {"arrondidixieme", arrondidixieme},
-        {"circonference", circonferencediametre},
-        {"circonferencerayon", circonferencerayon},
         {"vitesse", vitesse},
+        {"airecomposee", airecomposee},
+        {"volume", volume},
         {"debutinconnu", debutinconnu},
         {"debutinconnuretrait", debutinconnuretrait},
         {"referentinconnu", referentinconnu},

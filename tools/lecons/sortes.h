@@ -15,6 +15,10 @@ namespace fairelecons {
 
 struct Tirage;
 
+// The first lesson of the sixth grade, where a decimal is first divided by a
+// whole number.
+constexpr int premiereLeconDivisionDecimale = 126;
+
 // Where a problem stands: its lesson, its place in the lesson (1 easiest to 10
 // hardest), the lesson's scale for counted things, and whether it is the help
 // problem, a simpler problem of the same kind with smaller, rounder numbers.
@@ -29,6 +33,9 @@ struct Contexte {
     const std::map<QString, std::pair<qint64, qint64>> *bornes = nullptr;
 
     bool decimaux() const { return lecon >= 61; }
+    // Dividing a decimal (a sum with its cents, a measure) by a whole number, or
+    // a division whose quotient has decimals, waits for the sixth grade.
+    bool divisionDecimale() const { return lecon >= premiereLeconDivisionDecimale; }
 };
 
 // The answer of a division with a remainder: the next whole number (one more car
