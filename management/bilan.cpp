@@ -2,6 +2,7 @@
 
 #include "core/hasard.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bilan {
@@ -48,6 +49,17 @@ QChar lettre(int niveau)
     return QChar('A' + static_cast<int>(std::clamp(d, 0LL, 25LL)));
 }
 
+int niveauactivite(int activite, int code)
+{
+    if (code < 50)
+        return -1;
+    const int score = code - 50;
+    // Written problems and investigations score out of 130, as the report weighs
+    // them (1.3 times their weight); constructions are a percentage already.
+    const double niveau = activite == 2 ? score : score / 1.3;
+    return std::clamp(static_cast<int>(std::floor(niveau + 0.5)), 0, 100);
+}
+
 namespace {
 
 // The result character at lesson L (from 1), "0" (not done) beyond the string.
@@ -90,13 +102,15 @@ Resultat calculerbilan(const fichiereleve &eleve, const Poids &p)
         }
         if (B > 0) {
             const int c = static_cast<int>(std::floor(A / B + 0.5));
-            r.lecons.append({L, lettre(c)});
+            r.lecons.append({L, lettre(c), c});
             somme += c;
         }
     }
     r.nombre = static_cast<int>(r.lecons.size());
-    if (r.nombre > 0)
-        r.moyenne = lettre(static_cast<int>(std::floor(static_cast<double>(somme) / r.nombre + 0.5)));
+    if (r.nombre > 0) {
+        r.niveaumoyen = static_cast<int>(std::floor(static_cast<double>(somme) / r.nombre + 0.5));
+        r.moyenne = lettre(r.niveaumoyen);
+    }
     return r;
 }
 

@@ -32,15 +32,23 @@ QString activiteschoisies(const QString &activites, const Poids &p, const QStrin
 // The letter of a level in percent, A for 95 and above down to Z.
 QChar lettre(int niveau);
 
+// The level in percent (0 to 100) of one activity's result character (code 50 +
+// the score): the points of written problems or investigations out of 130, the
+// constructions' percentage; -1 when the activity was not done. The letter of an
+// activity alone is lettre() of it.
+int niveauactivite(int activite, int code);
+
 struct Lecon {
     int numero = 0;
     QChar lettre;
+    int niveau = 0;                 // the level in percent the letter stands for
 };
 
 struct Resultat {
     QList<Lecon> lecons;            // the finished lessons that have a letter, in order
     QString moyenne = QStringLiteral("??");
     int nombre = 0;
+    int niveaumoyen = -1;           // the average level in percent, -1 when no lesson has a letter
 };
 
 // The letters of the pupil's finished lessons (entries 1 to indexlecon of the
