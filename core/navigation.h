@@ -20,6 +20,7 @@ inline constexpr int parametres = 20;      // parametre
 inline constexpr int motsdepasse = 21;     // motpasse
 inline constexpr int guide = 22;           // document
 inline constexpr int bilan = 23;           // resultat
+inline constexpr int vueensemble = 24;     // vuedensemble, the class overview
 } // namespace ecran
 
 class Navigation {

@@ -250,6 +250,13 @@ void groupeplein(int groupe)
             Icone::Information);
 }
 
+void groupevide(int groupe)
+{
+    const QString &l = session().sautligne;
+    message(QStringLiteral("Le groupe") + texte::nombreMessage(groupe) + QStringLiteral(" est vide.") + l + l
+            + QStringLiteral("Choisir un autre groupe."));
+}
+
 void homonyme()
 {
     const QString &n = session().sautligne;

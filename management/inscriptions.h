@@ -84,6 +84,8 @@ void supprimertouslesgroupes();
 
 // The boxes of registration management.
 void groupeplein(int groupe);
+// "Le groupe 5 est vide." and "Choisir un autre groupe.", a warning.
+void groupevide(int groupe);
 void homonyme();
 
 // The registration screen's answers to the results report of the chosen pupils.

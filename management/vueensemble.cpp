@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vueensemble {
@@ -64,7 +65,7 @@ int Lecon::partranche(int activite, int t) const
     return n;
 }
 
-bool Lecon::difficile() const
+double Lecon::partfaible() const
 {
     int faibles = 0;
     int tous = 0;
@@ -72,7 +73,7 @@ bool Lecon::difficile() const
         tous += nombre(a);
         faibles += partranche(a, 3) + partranche(a, 4);
     }
-    return tous > 0 && 2 * faibles >= tous;
+    return tous > 0 ? static_cast<double>(faibles) / tous : 0.0;
 }
 
 int pourcentage(int partie, int tout)
@@ -239,6 +240,31 @@ Groupe lire(const QString &dossiergroupe, int numero, int ponderation, const Lec
             g.lecons.append(l);
         }
     return g;
+}
+
+QList<int> groupes()
+{
+    QList<int> g;
+    for (int n = 0; n <= 99; ++n) {
+        const QDir d(dossier::versChemin(inscriptions::dossiergroupe(n)));
+        if (!d.exists())
+            continue;
+        const QStringList noms = d.entryList(QDir::Files);
+        if (std::any_of(noms.cbegin(), noms.cend(), [](const QString &f) { return nomdefiche(f); }))
+            g << n;
+    }
+    return g;
+}
+
+QList<Lecon> parDifficulte(const QList<Lecon> &lecons)
+{
+    QList<Lecon> tries = lecons;
+    std::stable_sort(tries.begin(), tries.end(), [](const Lecon &a, const Lecon &b) {
+        const double fa = a.partfaible();
+        const double fb = b.partfaible();
+        return fa != fb ? fa > fb : a.numero < b.numero;
+    });
+    return tries;
 }
 
 QStringList texteeleves(const Groupe &g)

@@ -54,9 +54,11 @@ struct Lecon {
     std::array<std::array<int, 26>, activites> lettres{};
     int nombre(int activite) const;
     int partranche(int activite, int t) const;
-    // Half or more of the letters of the lesson, all activities together, lie in
-    // J-Z: the lessons the class finds hard.
-    bool difficile() const;
+    // The share (0 to 1) of the lesson's letters, all activities together, that
+    // lie in J-Z.
+    double partfaible() const;
+    // Half or more of them do: the lessons the class finds hard.
+    bool difficile() const { return partfaible() >= 0.5; }
 };
 
 struct Groupe {
@@ -78,6 +80,14 @@ using Lecteur = std::function<int(const QString &chemin, fichiereleve &e)>;
 // listed among the damaged files. A rename left half done counts its pupil once.
 // At most inscriptions::maximumliste pupils, as the registrations list them.
 Groupe lire(const QString &dossiergroupe, int numero, int ponderation, const Lecteur &lecteur = {});
+
+// The groups of the pupils' folder whose folder holds a file named as a pupil file,
+// in increasing order. Unlike the registrations' listing, it removes nothing.
+QList<int> groupes();
+
+// The lessons in the order of the chart "hardest first": the share of letters J
+// to Z, all activities together, decreasing; lesson number for equal shares.
+QList<Lecon> parDifficulte(const QList<Lecon> &lecons);
 
 // The figures in sentences, one a line, for a screen reader and the text view:
 // one line per pupil (then the damaged files), and one per lesson.

@@ -34,7 +34,8 @@ int niveaurequis(int code)
     case inscrire: return chiffre(1);
     case supprimer: return chiffre(2);
     case modifier: return chiffre(3);
-    case resultats: return chiffre(4);
+    case resultats:
+    case vueclasse: return chiffre(4);
     case parametres: return chiffre(5);
     case editeurproblemes:
     case editeurenquetes: return chiffre(6);
@@ -85,6 +86,7 @@ int ecranpour(int code)
     case editeurproblemes:
     case editeurenquetes: return ecran::editeur;
     case guide: return ecran::guide;
+    case vueclasse: return ecran::vueensemble;
     default: return 0;
     }
 }

@@ -19,6 +19,8 @@ inline constexpr int imprimer = 7;
 inline constexpr int motdepasse = 8;
 inline constexpr int editeurproblemes = 9;
 inline constexpr int editeurenquetes = 10;
+// "Vue d'ensemble de la classe": guarded as "&Afficher les résultats " (digit 4).
+inline constexpr int vueclasse = 11;
 inline constexpr int guide = 99;
 
 // The level (0 everyone, 1 teacher, 2 manager) that the entry of this code requires.

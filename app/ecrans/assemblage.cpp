@@ -7,6 +7,7 @@
 #include "management/ecrans/inscription.h"
 #include "management/ecrans/parametre.h"
 #include "management/ecrans/resultat.h"
+#include "management/ecrans/vuedensemble.h"
 #include "printing/ecrans/document.h"
 #include "printing/ecrans/feuille8.h"
 #include "problems/ecrans/feuille4.h"
@@ -42,6 +43,7 @@ const Assemblage &assemblage()
             {ecran::motsdepasse, &construire<motpasse>},
             {ecran::guide, &construire<document>},
             {ecran::bilan, &construire<resultat>},
+            {ecran::vueensemble, &construire<vuedensemble>},
         },
         &terminer,
         &bilanjour,

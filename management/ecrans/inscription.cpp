@@ -443,9 +443,7 @@ void inscription::choisirgroupe()
         return;
     }
     if (m_mode >= 1 && n == 0) {
-        const QString &l = s.sautligne;
-        message(QStringLiteral("Le groupe") + texte::nombreMessage(m_groupe) + QStringLiteral(" est vide.") + l + l
-                + QStringLiteral("Choisir un autre groupe."));
+        inscriptions::groupevide(m_groupe);
         listergroupes();
         return;
     }

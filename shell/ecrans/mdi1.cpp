@@ -156,6 +156,13 @@ void MDI1::construireMenus()
         }
         a->setObjectName(QStringLiteral("gestion_%1").arg(i));
         m_gestion.append(a);
+        if (i == 3) {
+            // The class overview, beside the results and under their access level.
+            QAction *v = nommer(gestionnaire->addAction(QStringLiteral("&Vue d'ensemble de la classe")),
+                                QStringLiteral("gestion_%1").arg(accesmenus::vueclasse));
+            connect(v, &QAction::triggered, this, [this] { gestion(accesmenus::vueclasse); });
+            v->setEnabled(disponible(accesmenus::ecranpour(accesmenus::vueclasse)));
+        }
     }
 
     QMenu *info = barre->addMenu(QStringLiteral("&Informations"));

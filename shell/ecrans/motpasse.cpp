@@ -26,6 +26,9 @@ const char *const nomsentrees[editeuracces::entrees] = {
     " Afficher des inscriptions", " Modifier les paramètres",    " Modifier ou créer une leçon",
     " Imprimer des problèmes",
 };
+// The strip of " Afficher des inscriptions", and the other entry of its level.
+constexpr int rangresultats = 3;
+const char nomvueclasse[] = " Vue d'ensemble de la classe";
 const double hautsbandes[editeuracces::entrees] = {840, 1260, 1780, 2210, 2730, 3150, 3570};
 const double gauchesoptions[3] = {2640, 3600, 5160};
 
@@ -108,6 +111,13 @@ void motpasse::construire()
         fond(nom, 0x800000);
         encre(nom, 0xC0C000);
         placer(nom, 45, 45, 2490, 315);
+        if (r == rangresultats) {
+            // The class overview shares this entry's level: its strip names both,
+            // on two lines of a smaller font.
+            nom->setText(nom->text() + QLatin1Char('\n') + QString::fromUtf8(nomvueclasse));
+            nom->setFont(policeEcran(arial, 7.5, true));
+            placer(nom, 45, 15, 2490, 405);
+        }
         // The three options of a strip share their parent, so they exclude each
         // other and the arrow keys move among them.
         for (int k = 0; k < 3; ++k) {

@@ -102,6 +102,8 @@ private slots:
     void textesPourLecteurDecran();
     void niveauActivite_data();
     void niveauActivite();
+    void groupesSansRienOter();
+    void plusDifficilesDabord();
 
 private:
     std::unique_ptr<DossierTemporaire> m_dossier;
@@ -386,6 +388,32 @@ void TestVueEnsemble::niveauActivite()
     QFETCH(int, code);
     QFETCH(int, niveau);
     QCOMPARE(bilan::niveauactivite(activite, code), niveau);
+}
+
+void TestVueEnsemble::groupesSansRienOter()
+{
+    ecrire(inscriptions::dossiergroupe(12), eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {}));
+    ecrire(m_groupe, eleve(QStringLiteral("LUC"), QStringLiteral("ROY"), 1, 0, {}));
+    QDir().mkpath(inscriptions::dossiergroupe(7));                      // empty
+    QDir().mkpath(inscriptions::dossiergroupe(8));
+    ecrireoctets(inscriptions::dossiergroupe(8) + QStringLiteral("notes.txt"), "x");   // no pupil
+    QCOMPARE(groupes(), (QList<int>{5, 12}));
+    QVERIFY(QFileInfo::exists(inscriptions::dossiergroupe(7)));
+}
+
+void TestVueEnsemble::plusDifficilesDabord()
+{
+    // Lesson 1: all A; lesson 2: one M in two; lesson 3: all M; lesson 4: one M in two.
+    ecrire(m_groupe, eleve(QStringLiteral("A"), QStringLiteral("UN"), 1, 4,
+                           {{1, points(130), rien, rien}, {2, points(130), rien, rien},
+                            {3, points(60), rien, rien}, {4, points(60), rien, rien}}));
+    ecrire(m_groupe, eleve(QStringLiteral("B"), QStringLiteral("DEUX"), 1, 4,
+                           {{1, points(130), rien, rien}, {2, points(60), rien, rien},
+                            {3, points(60), rien, rien}, {4, points(130), rien, rien}}));
+    QList<int> ordre;
+    for (const Lecon &l : parDifficulte(lire(m_groupe, 5, 1).lecons))
+        ordre << l.numero;
+    QCOMPARE(ordre, (QList<int>{3, 2, 4, 1}));
 }
 
 QTEST_GUILESS_MAIN(TestVueEnsemble)
