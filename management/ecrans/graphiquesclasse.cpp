@@ -1,5 +1,6 @@
 #include "management/ecrans/graphiquesclasse.h"
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -48,6 +49,22 @@ QColor couleurtranche(int t)
     return couleurs[std::clamp(t, 0, tranches - 1)];
 }
 
+QLabel *legendetranches(QWidget *parent)
+{
+    QStringList parts;
+    for (int t = 0; t < tranches; ++t) {
+        const QColor c = couleurtranche(t);
+        parts << QStringLiteral("<span style=\"background-color:%1; color:%2\">&nbsp;%3&nbsp;</span>&nbsp;%4")
+                     .arg(c.name(), encresur(c).name(), lettrestranche(t), nomtranche(t).toHtmlEscaped());
+    }
+    auto *l = new QLabel(parts.join(QStringLiteral(" &nbsp; &nbsp; ")), parent);
+    l->setObjectName(QStringLiteral("Legende"));
+    l->setTextFormat(Qt::RichText);
+    l->setWordWrap(true);
+    l->setAccessibleName(QStringLiteral("Légende des niveaux"));
+    return l;
+}
+
 // ---------------------------------------------------------------- pupils
 
 GraphiqueEleves::GraphiqueEleves(QWidget *parent)
@@ -62,12 +79,6 @@ GraphiqueEleves::GraphiqueEleves(QWidget *parent)
 void GraphiqueEleves::montrer(const Groupe &g)
 {
     m_groupe = g;
-    const QFontMetrics fm = fontMetrics();
-    m_largeurnoms = fm.horizontalAdvance(QStringLiteral("Fichiers abîmés"));
-    for (const Eleve &e : std::as_const(m_groupe.eleves))
-        m_largeurnoms = std::max(m_largeurnoms, fm.horizontalAdvance(e.nomaffiche));
-    for (const Abime &a : std::as_const(m_groupe.abimes))
-        m_largeurnoms = std::max(m_largeurnoms, fm.horizontalAdvance(a.fichier));
     setAccessibleDescription(texteeleves(g).join(QLatin1Char('\n')));
     updateGeometry();
     update();
@@ -102,7 +113,10 @@ void GraphiqueEleves::paintEvent(QPaintEvent *e)
     p.fillRect(e->rect(), Qt::white);
     const QFontMetrics fm = fontMetrics();
     const int h = hauteurrangee();
-    const int noms = std::min(m_largeurnoms, width() / 3);
+    int largeurnoms = fm.horizontalAdvance(QStringLiteral("Élève"));
+    for (const Eleve &el : std::as_const(m_groupe.eleves))
+        largeurnoms = std::max(largeurnoms, fm.horizontalAdvance(el.nomaffiche));
+    const int noms = std::min(largeurnoms, width() / 3);
     const int colonnemoyenne = fm.horizontalAdvance(QStringLiteral("Niveau moyen")) + 2 * marge;
     const int nombre = fm.horizontalAdvance(QStringLiteral("150 (fin)")) + marge;
     const int x0 = marge + noms + marge;
@@ -215,7 +229,7 @@ int GraphiqueLecons::hauteurrangee() const
 
 int GraphiqueLecons::hautentete() const
 {
-    return 2 * hauteurrangee();
+    return marge;
 }
 
 QSize GraphiqueLecons::sizeHint() const
@@ -236,21 +250,6 @@ void GraphiqueLecons::paintEvent(QPaintEvent *e)
     const int h = hauteurrangee();
     QFont gras = font();
     gras.setBold(true);
-
-    // The legend: one swatch and its letters for each band.
-    int x = marge;
-    for (int t = 0; t < tranches; ++t) {
-        const QString texte = lettrestranche(t) + QStringLiteral(" : ") + nomtranche(t);
-        const QRect pastille(x, 4, 2 * h, h - 8);
-        p.fillRect(pastille, couleurtranche(t));
-        p.setPen(QColor(0x66, 0x66, 0x66));
-        p.drawRect(pastille.adjusted(0, 0, -1, -1));
-        p.setPen(encresur(couleurtranche(t)));
-        ecrireSiPlace(p, pastille, lettrestranche(t));
-        p.setPen(Qt::black);
-        p.drawText(QRect(pastille.right() + 4, 0, fm.horizontalAdvance(texte) + 2, h), Qt::AlignVCenter, texte);
-        x = pastille.right() + 4 + fm.horizontalAdvance(texte) + 3 * marge;
-    }
 
     const int etiquettes = fm.horizontalAdvance(QStringLiteral("Problèmes écrits (40)")) + 2 * marge;
     const int x0 = marge + etiquettes;

@@ -11,8 +11,14 @@
 #include <QColor>
 #include <QWidget>
 
+class QLabel;
+
 // The colour of a band of letters: blue for A-C to vermilion for M-Z.
 QColor couleurtranche(int t);
+
+// The legend of the bands: a label that wraps, each band's letters on its colour
+// followed by its name ("A-C très bien").
+QLabel *legendetranches(QWidget *parent);
 
 class GraphiqueEleves final : public QWidget {
     Q_OBJECT
@@ -30,7 +36,6 @@ private:
     int hautentete() const;
 
     vueensemble::Groupe m_groupe;
-    int m_largeurnoms = 0;
 };
 
 class GraphiqueLecons final : public QWidget {

@@ -107,9 +107,16 @@ void vuedensemble::construire()
     m_onglets = new QTabWidget(this);
     m_onglets->setObjectName(QStringLiteral("Onglets"));
     m_onglets->setFont(policeEcran(arial, 9, true));
+    auto *pageeleves = new QWidget(m_onglets);
+    auto *dispositioneleves = new QVBoxLayout(pageeleves);
+    dispositioneleves->setContentsMargins(0, pixels(60), 0, 0);
+    QLabel *legende = legendetranches(pageeleves);
+    legende->setFont(policeEcran(arial, 9));
     m_eleves = new GraphiqueEleves(nullptr);
     m_eleves->setFont(policeEcran(arial, 9));
-    m_onglets->addTab(defilement(m_eleves, m_onglets), QStringLiteral("&Par élève"));
+    dispositioneleves->addWidget(legende);
+    dispositioneleves->addWidget(defilement(m_eleves, pageeleves), 1);
+    m_onglets->addTab(pageeleves, QStringLiteral("&Par élève"));
 
     auto *pagelecons = new QWidget(m_onglets);
     auto *disposition = new QVBoxLayout(pagelecons);
@@ -119,6 +126,9 @@ void vuedensemble::construire()
     m_difficiles->setFont(policeEcran(arial, 9));
     m_lecons = new GraphiqueLecons(nullptr);
     m_lecons->setFont(policeEcran(arial, 9));
+    QLabel *legendelecons = legendetranches(pagelecons);
+    legendelecons->setFont(policeEcran(arial, 9));
+    disposition->addWidget(legendelecons);
     disposition->addWidget(m_difficiles);
     disposition->addWidget(defilement(m_lecons, pagelecons), 1);
     m_onglets->addTab(pagelecons, QStringLiteral("Par &leçon"));

@@ -154,6 +154,15 @@ void TestAccesMenus::ecransEtModes()
     acces("00000x200000000", QStringLiteral("P"), QStringLiteral("G"));
     QCOMPARE(niveaurequis(editeurproblemes), 0);
     QCOMPARE(niveaurequis(imprimer), 2);
+    // The class overview follows the results' digit, whatever the others say.
+    QCOMPARE(ecranpour(vueclasse), ecran::vueensemble);
+    QCOMPARE(modepour(vueclasse), 0);
+    acces("222022222222222", QStringLiteral("P"), QStringLiteral("G"));
+    QCOMPARE(niveaurequis(vueclasse), 0);
+    acces("000100000000000", QStringLiteral("P"), QString());
+    QCOMPARE(niveaurequis(vueclasse), 1);
+    acces("000200000000000", QStringLiteral("P"), QStringLiteral("G"));
+    QCOMPARE(niveaurequis(vueclasse), 2);
 }
 
 // An access file whose manager line holds a byte that unscrambles to no accepted

@@ -86,6 +86,9 @@ void TestMotpasse::rempliDepuisLaSession()
         for (int k = 0; k < 3; ++k)
             QCOMPARE(option(r, k)->isChecked(), attendus[r] == k);
     QCOMPARE(c<QLabel>(QStringLiteral("Etiquette1_5"))->text(), QStringLiteral(" Modifier ou créer une leçon"));
+    // The class overview shares the results' level: its strip names it.
+    QCOMPARE(c<QLabel>(QStringLiteral("Etiquette1_3"))->text(),
+             QStringLiteral(" Afficher des inscriptions\n Vue d'ensemble de la classe"));
     QCOMPARE(option(6, 2)->text(), QStringLiteral("Gestionnaire"));
     QCOMPARE(texte(1)->text(), QStringLiteral("CHEF"));
     QCOMPARE(texte(0)->echoMode(), QLineEdit::Password);
