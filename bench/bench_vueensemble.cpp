@@ -11,7 +11,7 @@
 #include "management/inscriptions.h"
 #include "management/vueensemble.h"
 #include "printing/ecrans/imprimanteqt.h"
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/dates.h"
 #include "core/horloge.h"
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 
 #include <QStringList>
 

@@ -8,7 +8,7 @@
 #include "management/ficheinscription.h"
 #include "management/impressionvue.h"
 #include "management/inscriptions.h"
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 

@@ -8,7 +8,7 @@
 #include "management/ecrans/vuedensemble.h"
 #include "management/inscriptions.h"
 #include "printing/ecrans/imprimanteqt.h"
-#include "printing/imprimante.h"
+#include "core/imprimante.h"
 #include "shell/accesmenus.h"
 #include "shell/ecrans/mdi1.h"
 #include "shell/ecrans/motpasrep.h"
