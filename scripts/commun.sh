@@ -2,7 +2,7 @@
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-paquets=(cmake g++ make ninja-build lld qt6-base-dev qt6-base-dev-tools zlib1g-dev libbenchmark-dev
+paquets=(cmake g++ make ninja-build lld qt6-base-dev qt6-base-dev-tools qt6-base-private-dev zlib1g-dev libbenchmark-dev
          fonts-liberation libgl-dev
          libespeak-ng-dev espeak-ng-data qt6-multimedia-dev)
 

@@ -1,12 +1,15 @@
 #include "constructions/ecrans/feuille5.h"
 
+#include "constructions/description.h"
 #include "constructions/ecrans/tableau.h"
+#include "core/contraste.h"
 #include "core/etatsession.h"
 #include "core/horloge.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/sequence.h"
 #include "core/texte.h"
+#include "shell/ecrans/accessibilite.h"
 #include "shell/ecrans/attente.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
@@ -168,6 +171,8 @@ void Feuille5::construire()
     // Just right of the legend of GA, the arrows' frame at its design height.
     const QRectF cadre = FlechesRotation::cadre();
     placer(m_image2, 3600 + twips(m_etiquette2[3]->width()) + 60, 80 + cadre.top(), cadre.width(), cadre.height());
+    decrireImage(m_image2, QStringLiteral("Flèches de rotation"),
+                 QStringLiteral("GA tourne vers la gauche, DR tourne vers la droite."));
 
     // The prompt area, the command box and the buttons.
     m_etiquette3 = etiquette(m_page, QStringLiteral("Etiquette3"), QString(), police);
@@ -181,6 +186,7 @@ void Feuille5::construire()
     m_texte1->setEnabled(false);
     m_texte1->installEventFilter(this);
     placer(m_texte1, 5640, 5040, 1500, 400);
+    m_texte1->setAccessibleName(QStringLiteral("Commande"));
     connect(m_texte1, &QLineEdit::textChanged, this, &Feuille5::changementTexte);
 
     m_commande1 = new QPushButton(QStringLiteral("&Dessiner"), m_page);
@@ -256,17 +262,29 @@ void Feuille5::changercouleur(qint32 bgr, int)
     couleurMessage();
 }
 
+// Every text of this screen lies on the colour the pupil chooses: each keeps its
+// colour's hue and takes the lightness that reads on it.
 void Feuille5::couleurMessage()
 {
-    m_couleurmessage = session().eleve.couleurfond == blanc ? rouge : jaune;
+    const qint32 fondecran = session().eleve.couleurfond;
+    const qint32 voulue = fondecran == blanc ? rouge : jaune;
+    const qint32 lisible = contraste::accorderBGR(voulue, fondecran, contraste::texte);
+    m_couleurmessage = lisible < 0 ? voulue : lisible;
+    for (QLabel *e : findChildren<QLabel *>())
+        if (e != m_etiquette4)
+            encreLisible(e, noir, fondecran);
     if (m_etat != Etat::reussite && m_etat != Etat::fin)
         encre(m_etiquette4, m_couleurmessage);
+    else
+        encreLisible(m_etiquette4, noir, fondecran);
 }
 
 void Feuille5::montrerMessage(const QString &texte)
 {
     encre(m_etiquette4, m_couleurmessage);
     m_etiquette4->setText(pourEcran(texte));
+    nommerPourOreille(m_etiquette4, m_etiquette4->text());
+    annoncer(m_texte1->isVisible() ? static_cast<QWidget *>(m_texte1) : m_etiquette4, texte);
 }
 
 void Feuille5::replacerMessage()
@@ -297,6 +315,8 @@ void Feuille5::redessinerEleve()
     c.bleues = dessinertortue(m_eleve.position());
     c.cercle = QPoint(m_eleve.position().x, m_eleve.position().y);
     m_eleveTableau->changer(c);
+    decrireImage(m_eleveTableau, QStringLiteral("Ton dessin"),
+                 decriretortue(m_eleve.position()) + QLatin1Char(' ') + decrirecommandes(m_eleve.mouvements()));
 }
 
 // ---- Showing a drawing ----------------------------------------------------------
@@ -324,6 +344,7 @@ void Feuille5::presenterdessin()
     m_modele = tracermodele(d);
     const QPoint depart(d.xdepart, d.ydepart);
     m_modeleTableau->changer(contenu(m_modele, {}, depart));
+    decrireImage(m_modeleTableau, QStringLiteral("Modèle à reproduire"), decriremodele(d));
     m_eleve.commencer(depart);
     redessinerEleve();
     m_etiquette1[0]->setText(QStringLiteral(" Dessin") + texte::nombreMessage(d.numero));
@@ -351,6 +372,9 @@ void Feuille5::presenterdessin()
         m_texte1->clear();
     }
     m_etiquette3->setText(pourEcran(invitecommande()));
+    annoncer(m_texte1, m_etiquette1[0]->text().trimmed() + QStringLiteral(". ") + m_etiquette2[5]->text()
+                           + QLatin1Char(' ') + m_modeleTableau->accessibleDescription() + QLatin1Char(' ')
+                           + m_etiquette3->text());
     m_texte1->setFocus();
 }
 
@@ -375,6 +399,16 @@ bool Feuille5::eventFilter(QObject *objet, QEvent *evenement)
         }
     }
     return QWidget::eventFilter(objet, evenement);
+}
+
+// A new prompt is told once, not at each key that keeps it.
+void Feuille5::annoncerInvite(const QString &invite)
+{
+    const QString texte = pourEcran(invite);
+    if (m_etiquette3->text() == texte)
+        return;
+    m_etiquette3->setText(texte);
+    annoncer(m_texte1, texte);
 }
 
 void Feuille5::changementTexte()
@@ -416,10 +450,10 @@ void Feuille5::executercommande()
         montrerMessage(QStringLiteral("Écris une des commandes ci-dessous."));
         break;
     case issuecommande::inviteLongueur:
-        m_etiquette3->setText(pourEcran(invitelongueur()));
+        annoncerInvite(invitelongueur());
         break;
     case issuecommande::inviteAngle:
-        m_etiquette3->setText(pourEcran(inviteangle()));
+        annoncerInvite(inviteangle());
         break;
     case issuecommande::inconnue:
         montrerMessage(QStringLiteral("Je ne comprends pas « ") + m_eleve.inconnue() + QStringLiteral(" »."));
@@ -439,6 +473,7 @@ void Feuille5::executercommande()
     case issuecommande::effacee:
         redessinerEleve();
         m_texte1->clear();
+        annoncer(m_texte1, decriretortue(m_eleve.position()));
         break;
     }
 }
@@ -484,7 +519,7 @@ void Feuille5::reussite()
     m_etat = Etat::reussite;
     const QStringList lignes = reussirdessin(m_dessin, m_pointsdessin, m_tempscontrole);
     m_etiquette4->setText(lignes.join(QLatin1Char('\n')));
-    encre(m_etiquette4, noir);
+    encreLisible(m_etiquette4, noir, session().eleve.couleurfond);
     m_etiquette4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_etiquette4->setWordWrap(true);
     m_etiquette4->setFixedWidth(pixels(5000));
@@ -500,6 +535,7 @@ void Feuille5::reussite()
     placer(m_commande1, 7500, 5520);
     m_commande1->setDefault(true);
     m_commande1->show();
+    annoncer(m_commande1, lignes.join(QLatin1Char(' ')));
     m_commande1->setFocus();
 }
 
@@ -544,7 +580,7 @@ void Feuille5::terminer()
     m_etiquette4->hide();
     m_etiquette4->setText(pourEcran(texte));
     m_etiquette4->setFont(policeEcran(arial, 13, true));
-    encre(m_etiquette4, noir);
+    encreLisible(m_etiquette4, noir, session().eleve.couleurfond);
     m_etiquette4->setWordWrap(true);
     m_etiquette4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placer(m_etiquette4, 500, 5040, 9500, 1000);
@@ -553,6 +589,7 @@ void Feuille5::terminer()
     placer(m_commande1, 4000, 5900);
     m_commande1->setDefault(true);
     m_commande1->show();
+    annoncer(m_commande1, texte);
     m_commande1->setFocus();
 }
 

@@ -59,6 +59,7 @@ private:
 
     void changementTexte();
     void executercommande();
+    void annoncerInvite(const QString &invite);
     void dessiner();
     void verifierdessin();
     void passe();

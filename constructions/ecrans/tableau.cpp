@@ -17,6 +17,9 @@ constexpr double pxy = twipsparunitey / 15.0;
 
 const QColor bleupur(0, 0, 255);
 const QColor rougepur(255, 0, 0);
+// The pupil's thin lines: red a little darker than pure red, so that they stand out
+// from the light-grey board at 3 to 1.
+const QColor rougeeleve(0xD5, 0, 0);
 const QColor grisclair(0xC0, 0xC0, 0xC0);
 const QColor jaune(255, 255, 0);
 
@@ -90,8 +93,12 @@ void peindretableau(QPainter &p, const contenutableau &c, QSize taille, float f)
     if (c.cercle) {
         const QPointF coin = versPixels(c.cercle->x() - diametrecercle / 2, c.cercle->y() - diametrecercle / 2, f);
         const QPointF bout = versPixels(c.cercle->x() + diametrecercle / 2, c.cercle->y() + diametrecercle / 2, f);
+        // The yellow circle is ringed in black: yellow alone hardly stands out from
+        // the light-grey board.
         p.setBrush(jaune);
+        p.setPen(QPen(Qt::black, std::max(2.0, static_cast<double>(f))));
         p.drawEllipse(QRectF(coin, bout));
+        p.setPen(Qt::NoPen);
     }
     p.setBrush(Qt::NoBrush);
 
@@ -104,7 +111,7 @@ void peindretableau(QPainter &p, const contenutableau &c, QSize taille, float f)
             p.drawLine(QLineF(versPixels(l.x1(), l.y1(), f), versPixels(l.x2(), l.y2(), f)));
     };
     // The thin lines end flat at their end points.
-    ensemble(c.rouges, rougepur, 2, Qt::FlatCap);
+    ensemble(c.rouges, rougeeleve, 2, Qt::FlatCap);
     ensemble(c.bleues, bleupur, 2, Qt::FlatCap);
     // The check's thick lines end round, half their width past each end: a copy is
     // right within the width of a thick line at every end, so one whose end lies a

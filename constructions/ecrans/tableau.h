@@ -17,7 +17,7 @@
 // thin red lines, thin blue lines, thick red lines (in front).
 struct contenutableau {
     QList<QLine> bleues;        // 2 wide, pure blue: the model (Ligne1) or the turtle (Ligne3)
-    QList<QLine> rouges;        // 2 wide, pure red: the pupil's lines (Ligne2)
+    QList<QLine> rouges;        // 2 wide, darker red: the pupil's lines (Ligne2)
     QList<QLine> rougesepaisses;// 10 wide, pure red: the check's lines (Ligne4)
     std::optional<QPoint> cercle; // centre of the yellow circle (Forme5, Forme6)
 };

@@ -101,6 +101,9 @@ void creerexercice::construire()
     filtrer(m_liste1->lineEdit(), saisie::chiffres(3));
     placer(m_liste1, 120, 250, 1400, 300);
     m_liste1->installEventFilter(this);
+    m_liste1->setAccessibleName(m_etiquette6->text());
+    m_liste1->lineEdit()->setAccessibleName(m_etiquette6->text());
+    m_etiquette6->setBuddy(m_liste1);
     m_liste1->lineEdit()->installEventFilter(this);
     connect(m_liste1, &QComboBox::currentIndexChanged, this, [this] { selectionliste(); });
     connect(m_liste1, &QComboBox::editTextChanged, this, [this] { selectionliste(); });
@@ -116,6 +119,10 @@ void creerexercice::construire()
     m_texte1->setFont(policeEcran(arial, 10, true));
     placer(m_texte1, 3100, 250, 2400, 290);
     m_texte1->installEventFilter(this);
+    // The label above tells the lesson's number once one is chosen; the box is named
+    // by what it holds.
+    m_texte1->setAccessibleName(QStringLiteral("Niveau scolaire de la leçon"));
+    m_etiquette2[0]->setBuddy(m_texte1);
 
     m_etiquette2[1] = etiquette(m_page, QStringLiteral("Etiquette2_1"), QString(), 120, 900, 9360, 320, 10, true);
 

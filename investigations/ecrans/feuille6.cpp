@@ -7,6 +7,7 @@
 #include "investigations/ecrans/dessinsobjets.h"
 #include "investigations/ecrans/peintremetafichier.h"
 #include "investigations/situation.h"
+#include "shell/ecrans/accessibilite.h"
 #include "shell/ecrans/cercle.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
@@ -29,7 +30,9 @@ namespace {
 
 const QString arial = QStringLiteral("Arial");
 constexpr qint32 marine = 0x800000;
-constexpr qint32 rouge = 0x0000FF;
+// The red of a clue to correct: a little darker than pure red, so that it reads at
+// 4.5 to 1 on the pale yellow panel.
+constexpr qint32 rouge = 0x0000EC;
 
 // The geometry of a card beyond what the text fixes: the card runs from 5450 to
 // 9450, the picture on its left, the lines of text from 6620.
@@ -141,6 +144,8 @@ void Feuille6::construire()
     m_etiquette10 = etiquette(m_page, QStringLiteral("Etiquette10"), policeEcran(arial, 11, true), marine);
     m_etiquette10->setWordWrap(true);
     m_etiquette10->setAlignment(Qt::AlignCenter);
+    // The instruction lies on the colour the pupil chooses.
+    encreLisible(m_etiquette10, marine, session().eleve.couleurfond);
 
     // The cards, from the top.
     for (int i = 0; i < 4; ++i) {
@@ -185,6 +190,7 @@ void Feuille6::construire()
     m_dessin4 = new ImageDessinee(m_page);
     m_dessin4->setObjectName(QStringLiteral("Dessin4"));
     m_dessin4->montrerdetective();
+    decrireImage(m_dessin4, QStringLiteral("L'agent Tazmir"), QStringLiteral("Le détective de l'enquête."));
     placer(m_dessin4, 5500, 3420, 1200, 1500);
     m_dessin4->hide();
     m_etiquette12 = etiquette(m_page, QStringLiteral("Etiquette12"), policeEcran(arial, 10, true), marine);
@@ -303,6 +309,7 @@ void Feuille6::regleMenus()
 void Feuille6::changercouleur(qint32 bgr, int)
 {
     fond(this, bgr);
+    encreLisible(m_etiquette10, marine, bgr);
 }
 
 void Feuille6::mousePressEvent(QMouseEvent *e)
@@ -329,6 +336,7 @@ void Feuille6::toutCacher()
         f.setUnderline(false);
         e->setFont(f);
         encre(e, marine);
+        e->setAccessibleDescription(QString());
         m_dessin3[i]->hide();
     }
     for (size_t i = 0; i < 4; ++i) {
@@ -395,6 +403,7 @@ void Feuille6::montrerSituation()
         placer(e, gaucheindice, d.hautindice[u] - 60, largeurindice, 580);
         e->show();
         m_dessin3[u]->montrerobjet(s.objet);
+        decrireImage(m_dessin3[u], QStringLiteral("Indice %1").arg(i + 1), s.nomobjet);
         placer(m_dessin3[u], gauchepuce, d.hautindice[u] + 50, taillepuce, taillepuce);
         m_dessin3[u]->show();
     }
@@ -421,6 +430,11 @@ void Feuille6::montrerSituation()
         placerLigneObjet(i);
         // A missing or damaged picture leaves the card without picture.
         m_dessin1[u]->charger(dossier::fichierFixe(donnees, c.image));
+        const QString enfant = c.prenom + QLatin1Char(' ') + c.nom;
+        decrireImage(m_dessin1[u], enfant, c.fille ? QStringLiteral("Le dessin d'une fille.")
+                                                   : QStringLiteral("Le dessin d'un garçon."));
+        m_texte1[u]->setAccessibleName(enfant + QStringLiteral(" : ")
+                                       + situation::avecobjet(QStringLiteral("nombre de jeux"), s.nomobjet));
         for (QWidget *w : std::initializer_list<QWidget *>{m_forme2[u], m_forme1[u], m_dessin1[u], m_etiquette1[u],
                                                            m_etiquette4[u], m_etiquette6[u], m_etiquette7[u],
                                                            m_etiquette2[u], m_etiquette5[u], m_etiquette3[u],
@@ -446,6 +460,10 @@ void Feuille6::montrerSituation()
     dessinerScore();
     m_commande1[0]->show();
     m_commande1[0]->raise();
+    QStringList indices;
+    for (int i = 0; i < s.k && i < 6; ++i)
+        indices << s.indices.value(i);
+    annoncer(m_texte1[0], s.consigne + QStringLiteral(" Indices : ") + indices.join(QLatin1Char(' ')));
     m_texte1[0]->setFocus();
 }
 
@@ -465,6 +483,8 @@ void Feuille6::verifier()
             f.setUnderline(v.soulignes[i]);
             e->setFont(f);
             encre(e, v.soulignes[i] ? rouge : marine);
+            // Red and underlined for the eye; said in words for the ear.
+            e->setAccessibleDescription(v.soulignes[i] ? QStringLiteral("Indice à corriger") : QString());
         }
     }
     if (!v.valeur.isEmpty())
@@ -482,6 +502,14 @@ void Feuille6::montrerMessage(const QString &texte)
     m_commande1[0]->hide();
     m_commande1[1]->show();
     m_commande1[1]->raise();
+    QString dit = texte;
+    QStringList acorriger;
+    for (const QLabel *e : m_etiquette8)
+        if (!e->isHidden() && !e->accessibleDescription().isEmpty())
+            acorriger << e->text();
+    if (!acorriger.isEmpty())
+        dit += QStringLiteral(" Indices à corriger : ") + acorriger.join(QLatin1Char(' '));
+    annoncer(m_commande1[1], dit + QLatin1Char(' ') + m_forme3[0]->accessibleName() + QLatin1Char('.'));
     m_commande1[1]->setFocus();
     if (!m_activite.terminee())
         m_etiquette13->show();
@@ -515,6 +543,7 @@ void Feuille6::terminer()
     m_ecouter->montrer(m_ecouterAppreciation, true);
     m_commande1[1]->show();
     m_commande1[1]->raise();
+    annoncer(m_commande1[1], m_situation.appreciation);
     m_commande1[1]->setFocus();
 }
 
@@ -526,6 +555,7 @@ void Feuille6::dessinerScore()
         c->setRempli(j < cercles);
         c->show();
     }
+    decrireCercles(QList<Cercle *>(m_forme3.begin(), m_forme3.end()), cercles);
 }
 
 bool Feuille6::eventFilter(QObject *objet, QEvent *evenement)

@@ -154,7 +154,8 @@ void inscription::construire()
     m_etiquette4->setWordWrap(true);
     encre(m_etiquette4, 0x800000);
     m_aucun = etiquette(m_page, QStringLiteral("aucungroupe"), QStringLiteral("Aucun groupe n'a été créé."), 12, false);
-    encre(m_aucun, 0x0000FF);
+    // Red a little darker than pure red, so that it reads on the grey at 4.5 to 1.
+    encre(m_aucun, 0x0000C1);
 
     const char *infos[3] = {"Prénom", "Nom", "Numéro de la leçon de départ : "};
     for (int i = 0; i < 3; ++i)
@@ -170,6 +171,11 @@ void inscription::construire()
     filtrer(m_eleve[1], reglenom());
     filtrer(m_eleve[2], reglenom());
     filtrer(m_eleve[3], saisie::chiffres(ficheinscription::longueurlecon));
+    const char *const noms[4] = {"Numéro du groupe", "Prénom", "Nom", "Numéro de la leçon de départ"};
+    for (int i = 0; i < 4; ++i)
+        m_eleve[static_cast<size_t>(i)]->setAccessibleName(QString::fromUtf8(noms[i]));
+    for (int i = 0; i < 3; ++i)
+        m_info[static_cast<size_t>(i)]->setBuddy(m_eleve[static_cast<size_t>(i + 1)]);
 
     m_cadre1 = new QGroupBox(QStringLiteral("Activités choisies"), m_page);
     m_cadre1->setObjectName(QStringLiteral("Cadre1"));
@@ -192,6 +198,10 @@ void inscription::construire()
         liste->viewport()->installEventFilter(this);
         m_liste[static_cast<size_t>(i)] = liste;
     }
+    // Named as the heading above them names them.
+    m_liste[0]->setAccessibleName(QStringLiteral("Nom des élèves"));
+    m_liste[1]->setAccessibleName(QStringLiteral("Nom des élèves"));
+    m_liste[2]->setAccessibleName(QStringLiteral("Liste des inscriptions"));
     m_liste[0]->setSortingEnabled(true);
     m_liste[0]->setSelectionMode(QAbstractItemView::NoSelection);
     m_liste[1]->setSelectionMode(QAbstractItemView::SingleSelection);

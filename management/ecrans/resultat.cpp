@@ -7,6 +7,7 @@
 #include "core/navigation.h"
 #include "management/impressionbilan.h"
 #include "management/inscriptions.h"
+#include "shell/ecrans/accessibilite.h"
 #include "shell/ecrans/echelonner.h"
 
 #include <QApplication>
@@ -112,6 +113,8 @@ resultat::resultat(QWidget *parent)
             inscrites += e.chemin.isEmpty() ? 0 : 1;
         m_commande1[3]->setEnabled(inscrites > 1);
     }
+    // Tab goes round the card's buttons: leaving the card would close it.
+    garderTab(this);
     centrer();
     // Closing when the focus goes to the screen beneath; boxes and other windows
     // do not count.
@@ -187,6 +190,8 @@ void resultat::construire()
         b->setAutoDefault(true);
         placer(b, places[k][0], places[k][1], 3840, 360);
         b->installEventFilter(this);
+        // The blanks that line the captions up are not read out.
+        b->setAccessibleName(QString(boutons[k]).remove(QLatin1Char('&')).trimmed());
         m_commande1[static_cast<size_t>(k)] = b;
     }
     connect(m_commande1[0], &QPushButton::clicked, this, [this] { etape(true); });

@@ -8,6 +8,7 @@
 #include "problems/evaluateur.h"
 #include "problems/lecons.h"
 #include "problems/miseenpage.h"
+#include "shell/ecrans/accessibilite.h"
 #include "shell/ecrans/attente.h"
 #include "shell/ecrans/cercle.h"
 #include "shell/ecrans/champfiltre.h"
@@ -33,6 +34,13 @@
 namespace {
 
 const QString arial = QStringLiteral("Arial");
+// The red of the notice boxes, a little darker than pure red so that their yellow
+// and white texts read at 4.5 to 1.
+constexpr qint32 rougeavis = 0x0000E5;
+// The navy of the instruction and the black of the question, laid on the colour the
+// pupil chooses.
+constexpr qint32 marine = 0x800000;
+constexpr qint32 noir = 0x000000;
 
 // The keypad: the key's index is its digit for "0" to "9"; 10 ",", 11 "=", 12 "+",
 // 13 "-", 14 "X", 15 the division key, 16 "&Fin des calculs". Four rows of four.
@@ -50,6 +58,20 @@ QString legendeTouche(int i)
     case 14: return QStringLiteral("X");
     case 15: return QString(QChar(signeDivision));
     default: return QStringLiteral("&Fin des calculs");
+    }
+}
+
+// What a screen reader calls a key whose caption is a sign.
+QString nomTouche(int i)
+{
+    switch (i) {
+    case 10: return QStringLiteral("virgule");
+    case 11: return QStringLiteral("égal");
+    case 12: return QStringLiteral("plus");
+    case 13: return QStringLiteral("moins");
+    case 14: return QStringLiteral("multiplié par");
+    case 15: return QStringLiteral("divisé par");
+    default: return QString();
     }
 }
 
@@ -162,7 +184,7 @@ void Feuille4::construire()
 
     m_forme3_0 = forme(m_page, QStringLiteral("Forme3_0"), 0x800000, 0xFFFFFF, 30);
     m_forme3_0->hide();
-    m_forme3_1 = forme(m_page, QStringLiteral("Forme3_1"), 0x0000FF, 0xFFFFFF, 30);
+    m_forme3_1 = forme(m_page, QStringLiteral("Forme3_1"), rougeavis, 0xFFFFFF, 30);
     m_forme3_1->hide();
 
     construireCalculatrice();
@@ -181,7 +203,7 @@ void Feuille4::construire()
 
     m_etiquette5 = etiquette(m_page, QStringLiteral("Etiquette5"), policeEcran(arial, 10, true), 0x00FFFF);
     m_etiquette5->setAutoFillBackground(true);
-    fond(m_etiquette5, 0x0000FF);
+    fond(m_etiquette5, rougeavis);
     m_etiquette6 = etiquette(m_page, QStringLiteral("Etiquette6"), policeEcran(arial, 10, false), 0xFFFFFF);
 
     m_texte2 = new QLineEdit(m_page);
@@ -219,8 +241,9 @@ void Feuille4::construire()
     m_commande3->hide();
     connect(m_commande3, &QPushButton::clicked, this, &Feuille4::continuer);
 
-    m_etiquette3_0 = etiquette(m_page, QStringLiteral("Etiquette3_0"), policeEcran(arial, 12, true), 0x800000);
+    m_etiquette3_0 = etiquette(m_page, QStringLiteral("Etiquette3_0"), policeEcran(arial, 12, true), marine);
     m_etiquette3_0->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    encreLisible(m_etiquette3_0, marine, session().eleve.couleurfond);
 
     for (int j = 0; j < 20; ++j) {
         m_forme4[static_cast<size_t>(j)]->raise();
@@ -295,6 +318,7 @@ void Feuille4::construireCalculatrice()
     m_image1 = forme(m_page, QStringLiteral("Image1"), 0xFFFFFF, 0x000000, 15);
     placer(m_image1, 300, 3700, 7020, 2220);
     m_image1->installEventFilter(this);
+    m_image1->setAccessibleName(QStringLiteral("Ruban de la calculatrice"));
     const QFont policeResultats = policeEcran(arial, 12, true);
     for (int i = 0; i < 6; ++i) {
         auto *l = new QLineEdit(m_image1);
@@ -312,6 +336,7 @@ void Feuille4::construireCalculatrice()
         // where the design puts it.
         l->resize(largeurLigneRuban(l), l->height());
         l->installEventFilter(this);
+        l->setAccessibleName(QStringLiteral("Calculatrice, ligne %1").arg(i + 1));
         m_texte1[static_cast<size_t>(i)] = l;
         QLabel *r = etiquette(m_image1, QStringLiteral("Etiquette2_%1").arg(i), policeResultats, 0xFF0000);
         r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -327,6 +352,8 @@ void Feuille4::construireCalculatrice()
             const int i = rangees[r][c];
             QPushButton *b = bouton(m_page, QStringLiteral("Commande1_%1").arg(i), legendeTouche(i), policeTouches);
             placer(b, 7560 + c * 440, 3700 + r * 440, 400, 400);
+            if (!nomTouche(i).isEmpty())
+                b->setAccessibleName(nomTouche(i));
             m_commande1[static_cast<size_t>(i)] = b;
         }
     }
@@ -338,6 +365,10 @@ void Feuille4::construireCalculatrice()
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, i] { touche(i); });
     }
+    // "Fin des calculs" is reached with Tab from the tape, so the keyboard alone can
+    // end the calculations; a click on it still leaves the focus where it was.
+    m_commande1[16]->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(m_texte1[5], m_commande1[16]);
     montrerCalculatrice(false);
 }
 
@@ -349,6 +380,9 @@ void Feuille4::regleMenus()
 void Feuille4::changercouleur(qint32 bgr, int)
 {
     fond(this, bgr);
+    encreLisible(m_etiquette3_0, marine, bgr);
+    if (m_genreReponse != GenreReponse::finale && !m_texte2->isHidden())
+        encreLisible(m_etiquette6, noir, bgr);
 }
 
 void Feuille4::mousePressEvent(QMouseEvent *e)
@@ -371,16 +405,32 @@ void Feuille4::presenterenonce()
     const Presentation &p = m_presentation;
     if (!afficherTexte(p.texte, p.anime, p.guide))
         return;
-    if (p.guide && p.information)
+    QString information;
+    if (p.guide && p.information) {
         montrerInformation(*p.information);
-    if (p.etape == Etape::question) {
-        poserQuestion();
-    } else {
-        ouvrircalculatrice(true);
-        m_etiquette3_0->show();
+        information = QStringLiteral("Information : ") + *p.information;
     }
     montrerValeur(m_activite.valeur());
     remplirCercles(session().eleve.cerclesremplis);
+    if (p.etape == Etape::question) {
+        poserQuestion();
+        annoncer(m_texte2, texteEcrit() + QLatin1Char(' ') + information + QLatin1Char(' ') + m_etiquette6->text()
+                               + QLatin1Char(' ') + m_etiquette3_0->text());
+    } else {
+        ouvrircalculatrice(true);
+        m_etiquette3_0->show();
+        annoncer(m_texte1[0], texteEcrit() + QLatin1Char(' ') + information + QLatin1Char(' ')
+                                  + m_etiquette3_0->text());
+    }
+}
+
+QString Feuille4::texteEcrit() const
+{
+    QStringList lignes;
+    for (const QLabel *e : m_etiquette1)
+        if (!e->isHidden() && !e->text().trimmed().isEmpty())
+            lignes << e->text().trimmed();
+    return lignes.join(QLatin1Char(' '));
 }
 
 bool Feuille4::afficherTexte(const QString &texte, bool anime, bool guide)
@@ -465,6 +515,7 @@ void Feuille4::remplirCercles(int nombre)
         m_forme4[static_cast<size_t>(j)]->setRempli(j < n);
         m_etiquette4[static_cast<size_t>(j)]->setVisible(j < n);
     }
+    decrireCercles(QList<Cercle *>(m_forme4.begin(), m_forme4.end()), n);
 }
 
 void Feuille4::montrerInformation(const QString &texte)
@@ -512,7 +563,7 @@ void Feuille4::poserQuestion()
     const QuestionEstimation q = m_activite.question();
     m_genreReponse = q.genre;
     m_etiquette6->setFont(policeEcran(arial, 12, false));
-    encre(m_etiquette6, 0x000000);
+    encreLisible(m_etiquette6, noir, session().eleve.couleurfond);
     m_etiquette6->setWordWrap(false);
     m_etiquette6->setText(pourEcran(q.question));
     m_etiquette6->setMinimumSize(0, 0);
@@ -540,6 +591,7 @@ void Feuille4::poserQuestion()
     m_ecouterQuestion->move(m_texte2->geometry().right() + 1 + pixels(100),
                             m_texte2->y() + (m_texte2->height() - m_ecouterQuestion->height()) / 2);
     m_ecouter->montrer(m_ecouterQuestion, true);
+    m_texte2->setAccessibleName(QStringLiteral("Ton estimation"));
 }
 
 void Feuille4::placerReponse(double x, double y, double largeur, int longueur)
@@ -578,19 +630,26 @@ void Feuille4::jugerEstimation(QChar touche)
     m_etiquette6->clear();
     m_etiquette6->hide();
     m_etiquette3_0->clear();
+    QString avis;
     if (m_activite.repondreEstimation(touche)) {
-        montrerInstruction(QStringLiteral("Ton estimation est bonne."), 3200, 3500);
+        avis = QStringLiteral("Ton estimation est bonne.");
+        montrerInstruction(avis, 3200, 3500);
+        annoncer(m_etiquette3_0, avis);
         if (!attendre(3.0))
             return;
     } else {
         cacherTexte();
-        montrerInstruction(QStringLiteral("R E L I S    L E    P R O B L È M E."), 2900, 4000);
+        avis = QStringLiteral("R E L I S    L E    P R O B L È M E.");
+        montrerInstruction(avis, 2900, 4000);
+        annoncer(m_etiquette3_0, avis);
         montrerValeur(m_activite.valeur());
         if (!afficherTexte(m_presentation.texte, true, false))
             return;
+        avis += QLatin1Char(' ') + texteEcrit();
     }
     ouvrircalculatrice(true);
     m_etiquette3_0->show();
+    annoncer(m_texte1[0], avis + QLatin1Char(' ') + m_etiquette3_0->text());
 }
 
 // ---- The calculator ---------------------------------------------------------------
@@ -598,6 +657,7 @@ void Feuille4::jugerEstimation(QChar touche)
 void Feuille4::montrerInstruction(const QString &texte, double x, double y)
 {
     m_etiquette3_0->setText(pourEcran(texte));
+    nommerPourOreille(m_etiquette3_0, m_etiquette3_0->text());
     m_etiquette3_0->adjustSize();
     placer(m_etiquette3_0, x, y);
     m_etiquette3_0->show();
@@ -642,6 +702,7 @@ void Feuille4::ouvrircalculatrice(bool vider)
     courante->setEnabled(true);
     courante->show();
     m_etiquette3_0->setText(QStringLiteral("Résous le problème."));
+    nommerPourOreille(m_etiquette3_0, m_etiquette3_0->text());
     m_etiquette3_0->adjustSize();
     placer(m_etiquette3_0, 480, 3120);
     m_etiquette3_0->raise();
@@ -762,6 +823,8 @@ void Feuille4::fincalculs()
     m_forme3_1->hide();
     m_genreReponse = GenreReponse::finale;
     placerReponse(3740, 3030, 3535, 28);
+    m_texte2->setAccessibleName(QStringLiteral("Réponse finale"));
+    annoncer(m_texte2, m_etiquette5->text());
     m_commande2[1]->show();
     m_commande2[1]->setDefault(true);
     m_commande2[0]->show();
@@ -891,6 +954,7 @@ void Feuille4::verifierreponse()
         m_etiquette6->raise();
         m_etiquette3_0->clear();
         m_commande2[0]->hide();
+        annoncer(m_texte2, texte);
         m_texte2->setFocus();
         return;
     }
@@ -914,6 +978,7 @@ void Feuille4::montrerIssue(const Issue &issue)
         remplirCercles(issue.finLecon ? 20 : session().eleve.cerclesremplis);
 
     m_etiquette3_0->setText(pourEcran(issue.message));
+    nommerPourOreille(m_etiquette3_0, m_etiquette3_0->text());
     m_etiquette3_0->adjustSize();
     const int x = (pixels(9600) - m_etiquette3_0->width()) / 2;
     const int y = (pixels(7000) - m_etiquette3_0->height()) / 2;
@@ -922,6 +987,10 @@ void Feuille4::montrerIssue(const Issue &issue)
     m_etiquette3_0->raise();
     m_commande3->move((pixels(9600) - m_commande3->width()) / 2, y + m_etiquette3_0->height() + pixels(500));
     m_suite = issue.coderetour;
+    QString verdict = issue.message;
+    if (issue.verdict == Verdict::juste)
+        verdict += QLatin1Char(' ') + m_forme4[0]->accessibleName() + QLatin1Char('.');
+    annoncer(issue.coderetour == 9 ? static_cast<QWidget *>(m_etiquette3_0) : m_commande3, verdict);
     if (issue.coderetour == 9) {
         m_minuterie3->start();
     } else {

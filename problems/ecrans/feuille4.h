@@ -46,6 +46,8 @@ private:
     void presenterenonce();
     bool afficherTexte(const QString &texte, bool anime, bool guide);
     void cacherTexte();
+    // The problem's text as written on the screen, its lines joined.
+    QString texteEcrit() const;
     void montrerValeur(int valeur);
     void remplirCercles(int nombre);
     void montrerInformation(const QString &texte);

@@ -9,6 +9,7 @@
 #include "core/verrou.h"
 #include "session/identification.h"
 #include "session/sequenceur.h"
+#include "shell/ecrans/accessibilite.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
 
@@ -25,20 +26,26 @@ namespace {
 
 const QString arial = QStringLiteral("Arial");
 
-// A frame of the card: red, with its caption in yellow-brown.
+// A frame of the card: red, with its caption in yellow. The red is a little darker
+// and the caption's yellow lighter than pure red and yellow-brown, only as far as a
+// reader needs: yellow on it reads at 4.5 to 1, the white text at 4.8.
 QGroupBox *cadre(QWidget *parent, const QString &nom, const QString &legende)
 {
     auto *c = new QGroupBox(legende, parent);
     c->setObjectName(nom);
-    // The caption sits inside the red frame, in yellow-brown.
-    c->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: #ff0000; border: 2px solid #800000;"
+    // The caption sits inside the red frame, in yellow; the palette's text colour
+    // says so too, without reaching the frame's buttons.
+    c->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: #e50000; border: 2px solid #800000;"
                                     " padding-top: %2px; }"
-                                    "QGroupBox#%1::title { color: #c0c000; subcontrol-origin: padding;"
+                                    "QGroupBox#%1::title { color: #ffff00; subcontrol-origin: padding;"
                                     " subcontrol-position: top left; left: %3px; top: %4px; }")
                          .arg(nom)
                          .arg(pixels(150))
                          .arg(pixels(120))
                          .arg(pixels(45)));
+    QPalette p = c->palette();
+    p.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
+    c->setPalette(p);
     c->setFont(policeEcran(arial, 9, true));
     c->hide();
     return c;
@@ -118,6 +125,13 @@ void Feuille1::construire()
         e->installEventFilter(this);
         m_eleve[static_cast<size_t>(i)] = e;
     }
+    // Each box says what it is to a screen reader; its label stays its visible caption.
+    const char *const noms[3] = {"Numéro du groupe", "Prénom", "Nom"};
+    const int legendes[3] = {0, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+        m_eleve[static_cast<size_t>(i)]->setAccessibleName(QString::fromUtf8(noms[i]));
+        m_etiquette2[static_cast<size_t>(legendes[i])]->setBuddy(m_eleve[static_cast<size_t>(i)]);
+    }
     fond(m_eleve[0], 0xC0C0C0);
     m_eleve[0]->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
 
@@ -174,6 +188,8 @@ void Feuille1::construire()
     filtrer(m_texte1, saisie::chiffres(3));
     m_texte1->setFont(policeEcran(arial, 9, true));
     placer(m_texte1, 1500, 1080, 495, 360);
+    m_texte1->setAccessibleName(QStringLiteral("Numéro de la leçon de départ"));
+    m_etiquette3_0->setBuddy(m_texte1);
     m_texte1->installEventFilter(this);
     m_commande4[0] = bouton(m_cadre1, QStringLiteral("Commande4_0"), QStringLiteral("&OK"), 9);
     placer(m_commande4[0], 480, 1800, 975, 375);
@@ -198,6 +214,10 @@ void Feuille1::construire()
         m_commande4[0]->setDefault(true);
         m_texte1->setFocus();
     });
+
+    // The two frames hold the keyboard while they are open.
+    garderTab(m_cadre2);
+    garderTab(m_cadre1);
 
     setTabOrder(m_eleve[0], m_eleve[1]);
     setTabOrder(m_eleve[1], m_eleve[2]);

@@ -91,6 +91,8 @@ void Feuille3::construire()
     m_liste1->setUniformItemSizes(true);
     placer(m_liste1, 480, 840, 5892, 4830);
     m_liste1->installEventFilter(this);
+    m_liste1->setAccessibleName(QStringLiteral("Leçons"));
+    m_etiquette1->setBuddy(m_liste1);
     const int hauteurligne = QFontMetrics(m_liste1->font()).height() + 2;
     m_liste1->setGridSize(QSize((m_liste1->width() - 2 * m_liste1->frameWidth()) / 2, hauteurligne));
 

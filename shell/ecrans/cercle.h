@@ -12,6 +12,8 @@ struct StyleCercle {
     bool pointillevide = false;  // a dotted outline while empty
 };
 
+// The palette's window colour is the circle's fill, so that a text laid over the
+// circle is judged against it.
 class Cercle final : public QWidget {
 public:
     Cercle(const StyleCercle &style, QWidget *parent);
@@ -25,3 +27,8 @@ private:
     StyleCercle m_style;
     bool m_rempli = false;
 };
+
+// Names the circles of a score bar for a screen reader, as pictures: the first
+// reads "n cercles sur <total>", each other its number, and each says whether it
+// is filled.
+void decrireCercles(const QList<Cercle *> &cercles, int remplis);

@@ -8,6 +8,7 @@
 #include "shell/accesmenus.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/entreebouton.h"
+#include "shell/ecrans/cadrefocus.h"
 #include "shell/ecrans/mnemoniques.h"
 #include "shell/ecrans/ecranactivite.h"
 #include "shell/ecrans/motpasrep.h"
@@ -56,6 +57,7 @@ MDI1::MDI1(const Assemblage &assemblage)
     installerSequence(m_assemblage.sequence);
     installerEntreeBouton();
     installerMnemoniques();
+    CadreFocus::installer();
     setObjectName(QStringLiteral("MDI1"));
     initialiserdossier();
     const Facteurs f = facteursecran();

@@ -3,6 +3,7 @@
 #include "core/etatsession.h"
 #include "core/navigation.h"
 #include "shell/accesmenus.h"
+#include "shell/ecrans/accessibilite.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/editeuracces.h"
 #include "shell/ecrans/echelonner.h"
@@ -104,6 +105,8 @@ void motpasse::construire()
         bande->setObjectName(QStringLiteral("Image1_%1").arg(r));
         fond(bande, 0xA8A8A8);
         placer(bande, 120, hautsbandes[r], 6735, 435);
+        nommerGroupe(bande, QString::fromUtf8(nomsentrees[r]).trimmed() + QStringLiteral(" : ") + legendes[0]
+                                + QStringLiteral(" / ") + legendes[1] + QStringLiteral(" / ") + legendes[2]);
         auto *nom = new QLabel(QString::fromUtf8(nomsentrees[r]), bande);
         nom->setObjectName(QStringLiteral("Etiquette1_%1").arg(r));
         nom->setFont(policeEcran(arial, 9, true));

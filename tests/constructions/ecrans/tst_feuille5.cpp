@@ -2,6 +2,7 @@
 #include "constructions/dessins.h"
 #include "constructions/ecrans/feuille5.h"
 #include "constructions/ecrans/tableau.h"
+#include "core/contraste.h"
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 #include "core/horloge.h"
@@ -629,10 +630,20 @@ void TestFeuille5::couleurMessage()
     auto e = ouvrir(1);
     taper(texte1(e.get()), QStringLiteral("ZZ"));
     QLabel *m = etiquette(e.get(), QStringLiteral("Etiquette4"));
-    QCOMPARE(m->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    // Yellow on the coloured backgrounds, red on white: each keeps its hue and takes
+    // the lightness that reads at 4.5 to 1 on the background.
+    const auto lisible = [&e](const QColor &encre) {
+        return contraste::ratioRGB(encre.rgb() & 0xFFFFFF, e->palette().color(QPalette::Window).rgb() & 0xFFFFFF)
+               >= contraste::texte;
+    };
+    QColor c = m->palette().color(QPalette::WindowText);
+    QCOMPARE(c.hslHue(), 60);
+    QVERIFY(lisible(c));
     session().eleve.couleurfond = 0xFFFFFF;
     e->changercouleur(0xFFFFFF, 6);
-    QCOMPARE(m->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    c = m->palette().color(QPalette::WindowText);
+    QCOMPARE(c.hslHue(), 0);
+    QVERIFY(lisible(c));
     QCOMPARE(e->palette().color(QPalette::Window), QColor(255, 255, 255));
 }
 
