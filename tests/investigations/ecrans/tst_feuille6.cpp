@@ -321,7 +321,8 @@ void TestFeuille6::mauvaisesReponsesPuisAutreSituation()
         QLabel *e = etiquette(QStringLiteral("Etiquette8_%1").arg(i));
         if (e->font().underline()) {
             ++soulignes;
-            QCOMPARE(e->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            // Red, a little darker than pure red so that it reads on the pale panel.
+            QCOMPARE(e->palette().color(QPalette::WindowText), QColor(0xEC, 0, 0));
         } else {
             QCOMPARE(e->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         }

@@ -19,6 +19,7 @@
 #include "shell/ecrans/cadrefocus.h"
 #include "shell/ecrans/cercle.h"
 #include "shell/ecrans/ecranactivite.h"
+#include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
 
 #include "support/clavier.h"
@@ -247,7 +248,7 @@ void TestAccessibilite::init()
     etatsession &s = session();
     s.reglages.dossiereleves = m_dossier->chemin();
     s.dossierdonnees = m_dossier->chemin();
-    m_fenetre = new MDI1;
+    m_fenetre = new MDI1(assemblage());
     m_fenetre->resize(1024, 768);
     m_fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.data()));
