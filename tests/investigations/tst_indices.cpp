@@ -3,6 +3,7 @@
 #include "core/etatsession.h"
 
 #include "support/tableessai.h"
+#include "support/dossiertemporaire.h"
 
 #include <QRegularExpression>
 #include <QtTest/QtTest>
@@ -103,7 +104,7 @@ void TestIndices::catalogueEntier_data()
     QTest::addColumn<int>("numero");
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<QString>("formule");
-    const QList<QStringList> table = lireTableEssai(QFINDTESTDATA("../donnees/modelesindices.txt"));
+    const QList<QStringList> table = lireTableEssai(donneeEssai(QStringLiteral("modelesindices.txt")));
     QCOMPARE(table.size(), 106);
     for (const QStringList &l : table) {
         QCOMPARE(l.size(), 4);

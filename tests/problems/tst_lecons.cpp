@@ -571,7 +571,7 @@ void TestLecons::notes_data()
     QTest::addColumn<int>("numero");
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("texte");
-    const QList<QStringList> table = lireTableEssai(QFINDTESTDATA("../donnees/notesinfo.txt"));
+    const QList<QStringList> table = lireTableEssai(donneeEssai(QStringLiteral("notesinfo.txt")));
     QCOMPARE(table.size(), 19);
     for (const QStringList &l : table) {
         QCOMPARE(l.size(), 3);

@@ -46,3 +46,8 @@ void DossierTemporaire::copierDonnee(const QString &nom) const
     QFile::remove(fichier(nom));
     QVERIFY2(QFile::copy(source, fichier(nom)), qPrintable(source));
 }
+
+QString donneeEssai(const QString &nom)
+{
+    return QDir(qEnvironmentVariable("QUENDRAL_DONNEES") + QStringLiteral("/../tests/donnees")).absoluteFilePath(nom);
+}

@@ -22,3 +22,8 @@ private:
     QTemporaryDir m_dir;
     QString m_ancien;
 };
+
+// A file or folder of the tests' own data (tests/donnees), found from the shipped data
+// folder that CTest names, so that it does not depend on how the build spells the
+// sources' paths.
+QString donneeEssai(const QString &nom);

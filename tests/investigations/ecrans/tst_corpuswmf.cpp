@@ -4,6 +4,7 @@
 // than a blank frame.
 #include "investigations/ecrans/peintremetafichier.h"
 #include "investigations/metafichier.h"
+#include "support/dossiertemporaire.h"
 
 #include <QDir>
 #include <QImage>
@@ -22,7 +23,7 @@ namespace {
 
 QDir corpus()
 {
-    return QDir(QFINDTESTDATA("../../donnees/wmf"));
+    return QDir(donneeEssai(QStringLiteral("wmf")));
 }
 
 } // namespace
