@@ -305,9 +305,9 @@ void TestFaireLecons::objets()
     QVERIFY(f[0].feminin);
     QCOMPARE(f[1].pluriel, QStringLiteral("chevaux"));
     QCOMPARE(f[2].unite, QStringLiteral("CARTES"));
+    QCOMPARE(f[0].prix, std::make_pair(qint64(0), qint64(0))); // not sold
     QVERIFY(!lireObjets(QStringLiteral("pomme | | f\n"), o, erreur)); // outside a category
     QVERIFY(!lireObjets(QStringLiteral("[x]\npomme | | n\n"), o, erreur));
-    QCOMPARE(f[0].prix, std::make_pair(qint64(0), qint64(0))); // not sold
 
     // What a thing costs in a shop, in whole dollars.
     QVERIFY(lireObjets(QStringLiteral("[equipement]\ncasque de vélo | casques de vélo | m | | 25-120 $\n"), o, erreur));
