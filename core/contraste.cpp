@@ -1,17 +1,27 @@
 #include "core/contraste.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace contraste {
 
 namespace {
 
-// One channel of sRGB, from 0 to 255, to linear light.
+// One channel of sRGB, from 0 to 255, to linear light. The 256 values are worked
+// out once: finding a readable ink tries up to two thousand colours, and each
+// screen's colours are chosen again at every change of background.
 double lineaire(int canal)
 {
-    const double c = std::clamp(canal, 0, 255) / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            t[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table[std::clamp(canal, 0, 255)];
 }
 
 double ratio(double la, double lb)
