@@ -11,7 +11,6 @@
 
 #include "dossierbanc.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -115,12 +114,3 @@ void BM_imprimer40bilans(benchmark::State &etat)
 BENCHMARK(BM_imprimer40bilans)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 
 #include "dossierbanc.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -87,12 +86,3 @@ void BM_presenterdessin(benchmark::State &etat)
 BENCHMARK(BM_presenterdessin)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

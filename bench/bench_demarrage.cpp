@@ -7,7 +7,6 @@
 
 #include "dossierbanc.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -60,12 +59,3 @@ void BM_demarrage(benchmark::State &etat)
 BENCHMARK(BM_demarrage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -61,5 +61,3 @@ void BM_enregistrerprobleme(benchmark::State &etat)
 BENCHMARK(BM_enregistrerprobleme)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -72,5 +72,3 @@ void BM_preparer_situation_six_indices(benchmark::State &etat)
 BENCHMARK(BM_preparer_situation_six_indices);
 
 } // namespace
-
-BENCHMARK_MAIN();

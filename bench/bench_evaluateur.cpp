@@ -8,7 +8,6 @@
 #include "problems/miseenpage.h"
 #include "shell/ecrans/echelonner.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 
 #include <benchmark/benchmark.h>
@@ -110,14 +109,3 @@ void BM_affichertexte_champ_300ko(benchmark::State &etat)
 BENCHMARK(BM_affichertexte_champ_300ko)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

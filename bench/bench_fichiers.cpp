@@ -72,5 +72,3 @@ void nomfiche_bench(benchmark::State &etat)
 BENCHMARK(nomfiche_bench)->Name("nomfiche");
 
 } // namespace
-
-BENCHMARK_MAIN();

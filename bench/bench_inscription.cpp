@@ -66,5 +66,3 @@ void listergroupes(benchmark::State &etat)
 BENCHMARK(listergroupes)->Name("lister_groupes_10x40")->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -66,5 +66,3 @@ void BM_decoderlecon(benchmark::State &etat)
 BENCHMARK(BM_decoderlecon);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -13,7 +13,6 @@
 #include "printing/ecrans/imprimanteqt.h"
 #include "core/imprimante.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -145,12 +144,3 @@ void BM_imprimerVue(benchmark::State &etat)
 BENCHMARK(BM_imprimerVue)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

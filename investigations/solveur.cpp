@@ -485,6 +485,12 @@ int controler(const std::bitset<54> &lignes)
 
 int verifier(const std::bitset<54> &applicables, const QString &formule, int i)
 {
+    const bool avecx = i >= 1 && i <= 6 && phraseindice(modele(i)).contains(QLatin1String(" X"));
+    return verifier(applicables, formule, i, avecx);
+}
+
+int verifier(const std::bitset<54> &applicables, const QString &formule, int i, bool avecx)
+{
     etatsession &s = session();
     const JeuxEnfants &j = s.jeuxenfants;
     int code = controler(applicables);
@@ -499,8 +505,7 @@ int verifier(const std::bitset<54> &applicables, const QString &formule, int i)
                 break;
             }
         }
-        if (!borne && i >= 1 && i <= 6 && phraseindice(modele(i)).contains(QLatin1String(" X"))
-            && evaluerformule(formule) != x)
+        if (!borne && avecx && i >= 1 && i <= 6 && evaluerformule(formule) != x)
             code = codevaleurx;
     }
     s.codeechec = code;

@@ -59,6 +59,9 @@ int controler(const std::bitset<54> &lignes);
 // The check of the clue at position i whose formula (without guillemets) makes
 // the rows lignes apply: what verifierindice does once the rows are known.
 int verifier(const std::bitset<54> &lignes, const QString &formule, int i);
+// The same when the caller already knows whether the clue's sentence holds " X"
+// (a search that checks the same clue for many values).
+int verifier(const std::bitset<54> &lignes, const QString &formule, int i, bool avecx);
 // The attempts the last search made (1 to 201; 0 when the interval allowed none).
 int tentatives();
 

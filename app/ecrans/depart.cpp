@@ -12,6 +12,7 @@
 #include "core/parametres.h"
 #include "problems/lecons.h"
 #include "session/fin.h"
+#include "shell/ecrans/accessibilite.h"
 #include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/mdi1.h"
 
@@ -55,6 +56,9 @@ depart::depart(QWidget *parent)
     m_dessin1 = new QLabel(this);
     m_dessin1->setObjectName(QStringLiteral("Dessin1"));
     m_dessin1->setScaledContents(true);
+    decrireImage(m_dessin1, QStringLiteral("Affiche de Quendral"),
+                 QStringLiteral("Des nombres et des signes de calcul flottent dans un ciel bleu, au-dessus d'un "
+                                "tableau à points où la tortue a dessiné une maison, un escalier et une étoile."));
     m_etiquette5 = new QLabel(QStringLiteral("Quendral"), this);
     m_etiquette5->setObjectName(QStringLiteral("Etiquette5"));
     m_etiquette5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

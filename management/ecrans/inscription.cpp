@@ -81,11 +81,11 @@ struct LegendesMode {
 const LegendesMode legendes[4] = {
     {"Inscrire des utilisateurs",
      "Numéro du groupe (0 à 99) : ",
-     {"Inscription &suivante", "&Corriger", "&Changer de &groupe", "&Annuler", "&Quitter"},
+     {"Inscription &suivante", "&Corriger", "Changer de &groupe", "&Annuler", "&Quitter"},
      {"", ""}},
     {"Modifier des inscriptions",
      "Numéro du groupe désiré : ",
-     {"Choisir un autre &nom", "&Corriger", "&Changer de &groupe", "&Annuler", "&Quitter"},
+     {"Choisir un autre &nom", "&Corriger", "Changer de &groupe", "&Annuler", "&Quitter"},
      {"&Choisir", "&Annuler"}},
     {"Supprimer des inscriptions",
      "Numéro du groupe : ",

@@ -253,7 +253,7 @@ void Feuille1::masquerfiche()
     }
 }
 
-void Feuille1::afficheravis(const QString &texte)
+void Feuille1::afficheravis(const QString &texte, QWidget *controle)
 {
     // Measured in the screen's own font, which is not scaled.
     const QFontMetrics mesure(policeDesign(arial, 9, true));
@@ -264,13 +264,16 @@ void Feuille1::afficheravis(const QString &texte)
     placer(m_etiquette4, 7700 - largeur / 2, 840);
     m_etiquette4->show();
     m_etiquette4->raise();
+    annoncer(controle, texte);
 }
 
 void Feuille1::avisorthographe()
 {
     const QString &n = session().sautligne;
-    m_etiquette4->setText(n + QStringLiteral("Corrige le numéro du groupe") + n
-                          + QStringLiteral("ou l'orthographe de ton nom.") + n);
+    const QString premiere = QStringLiteral("Corrige le numéro du groupe");
+    const QString seconde = QStringLiteral("ou l'orthographe de ton nom.");
+    m_etiquette4->setText(n + premiere + n + seconde + n);
+    annoncer(m_eleve[0], premiere + QLatin1Char(' ') + seconde);
     m_etiquette4->setFixedWidth(pixels(3285));
     m_etiquette4->setFixedHeight(m_etiquette4->heightForWidth(m_etiquette4->width()));
     placer(m_etiquette4, 6120, 840);
@@ -282,7 +285,7 @@ bool Feuille1::verifierchamp(int i)
 {
     if (identification::champvalide(i, m_eleve[static_cast<size_t>(i)]->text()))
         return true;
-    afficheravis(identification::avischamp(i));
+    afficheravis(identification::avischamp(i), m_eleve[static_cast<size_t>(i)]);
     return false;
 }
 
@@ -301,7 +304,11 @@ void Feuille1::champFocus(int i)
 // The keys of a card field; true when the key is consumed.
 bool Feuille1::toucheChamp(int i, QKeyEvent *k)
 {
-    m_etiquette4->hide();
+    if (m_etiquette4->isVisible()) {
+        m_etiquette4->hide();
+        for (QLineEdit *e : m_eleve)
+            retirerAnnonce(e);
+    }
     if (i == 2)
         m_commande1->setEnabled(true);
     switch (k->key()) {
@@ -385,7 +392,7 @@ void Feuille1::identifier()
     const QString groupe = dossierdugroupe(s.reglages.dossiereleves, m_groupe);
     // No pupil file is ever looked for outside a group folder.
     if (groupe.isEmpty()) {
-        afficheravis(identification::avischamp(0));
+        afficheravis(identification::avischamp(0), m_eleve[0]);
         m_eleve[0]->setFocus();
         return;
     }
@@ -427,7 +434,12 @@ void Feuille1::inconnu()
         b->setEnabled(true);
     for (QPushButton *b : m_commande4)
         b->setEnabled(false);
-    m_commande5[m_nomproche.isEmpty() ? 0 : 1]->setFocus();
+    QPushButton *choix = m_commande5[m_nomproche.isEmpty() ? 0 : 1];
+    QString titre = m_cadre2->title();
+    if (!titre.endsWith(QLatin1Char('?')))
+        titre += QLatin1Char('.');
+    annoncer(choix, titre + QLatin1Char(' ') + m_etiquette3_1->text());
+    choix->setFocus();
 }
 
 void Feuille1::texteCadre2()
@@ -479,7 +491,7 @@ void Feuille1::leconOk()
     bool ok = false;
     const int lecon = m_texte1->text().toInt(&ok);
     if (!ok || lecon < 1 || lecon > 150) {
-        afficheravis(QStringLiteral("Écris un numéro entre 1 et 150."));
+        afficheravis(QStringLiteral("Écris un numéro entre 1 et 150."), m_texte1);
         m_texte1->setFocus();
         return;
     }

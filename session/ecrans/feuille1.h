@@ -22,8 +22,11 @@ public:
 
     // Hides the card's fields, labels, frame and buttons (a menu replaces the screen).
     void masquerfiche() override;
-    // The notice in the red label, centred on the design point 7700.
-    void afficheravis(const QString &texte);
+    // A notice in the red label, centred on the design point 7700; a screen reader
+    // hears it with the control it is about (the one that has or takes the focus).
+    void afficheravis(const QString &texte, QWidget *controle);
+    // "Corrige le numéro du groupe ou l'orthographe de ton nom.", heard with the
+    // group field that takes the focus.
     void avisorthographe();
     bool verifierchamp(int i);
 

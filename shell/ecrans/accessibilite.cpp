@@ -121,6 +121,14 @@ void annoncer(QWidget *controle, const QString &texte)
     signaler(controle, QAccessible::Alert);
 }
 
+void retirerAnnonce(QWidget *controle)
+{
+    if (!controle || controle->accessibleDescription().isEmpty())
+        return;
+    controle->setAccessibleDescription(QString());
+    signaler(controle, QAccessible::DescriptionChanged);
+}
+
 void nommerPourOreille(QWidget *etiquette, const QString &texte)
 {
     const QString mots = sansEspacement(texte);

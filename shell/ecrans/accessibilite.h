@@ -12,6 +12,9 @@ class QWidget;
 // given as words. Only the last control announced keeps its description: the one
 // before is cleared, so that no old verdict is read again later.
 void annoncer(QWidget *controle, const QString &texte);
+// Takes back what was announced on the control, once its text is gone from the
+// screen.
+void retirerAnnonce(QWidget *controle);
 
 // The text of a label as the ear should get it: its own text unless it is spaced
 // letter by letter, then the words. Call it after each change of a label's text

@@ -5,6 +5,7 @@
 #include "management/inscriptions.h"
 #include "management/tableurcsv.h"
 #include "support/dossiertemporaire.h"
+#include "support/ficheessai.h"
 #include "support/messagerietest.h"
 
 #include <QDir>
@@ -21,28 +22,7 @@ int points(int p) { return 50 + p; }
 
 fichiereleve eleve(const QString &prenom, const QString &nom, int indexlecon, const QList<QList<int>> &resultats)
 {
-    fichiereleve e;
-    e.prenom = prenom;
-    e.nom = nom;
-    e.activiteseleve = QStringLiteral("012");
-    for (int L = 1; L <= 150; ++L)
-        e.listelecons += QString::number(L).rightJustified(3, QLatin1Char('0'));
-    e.indexlecon = indexlecon;
-    e.resultatsecrits = QByteArray(150, '0');
-    e.resultatsenquetes = QByteArray(150, '0');
-    e.resultatsconstructions = QByteArray(150, '0');
-    for (const QList<int> &r : resultats) {
-        e.resultatsecrits[r.at(0) - 1] = static_cast<char>(r.at(1));
-        e.resultatsenquetes[r.at(0) - 1] = static_cast<char>(r.at(2));
-        e.resultatsconstructions[r.at(0) - 1] = static_cast<char>(r.at(3));
-    }
-    return e;
-}
-
-void ecrire(const QString &dossiergroupe, const fichiereleve &e)
-{
-    QDir().mkpath(dossiergroupe);
-    fichiers::ecrireAtomique(dossiergroupe + nomfichier(e.prenom, e.nom), compresserfiche(textefiche(e)));
+    return eleveavecresultats(prenom, nom, 1, indexlecon, resultats);
 }
 
 // A reader of semicolon-separated text as a spreadsheet reads it: quoted fields
@@ -160,10 +140,10 @@ void TestExportationVue::init()
 // Three pupils, one with hostile names; weights 80/20/0.
 Groupe TestExportationVue::groupe()
 {
-    ecrire(m_groupe, eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 2,
+    ecrirefichedans(m_groupe, eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 2,
                            {{1, points(104), points(130), points(75)}, {2, points(130), points(65), '0'}}));
-    ecrire(m_groupe, eleve(QStringLiteral("LUC"), QStringLiteral("MARTIN"), 0, {}));
-    ecrire(m_groupe, eleve(hostiles.at(0), hostiles.at(4), 1, {{1, points(1), '0', '0'}}));
+    ecrirefichedans(m_groupe, eleve(QStringLiteral("LUC"), QStringLiteral("MARTIN"), 0, {}));
+    ecrirefichedans(m_groupe, eleve(hostiles.at(0), hostiles.at(4), 1, {{1, points(1), '0', '0'}}));
     return lire(m_groupe, 5, 0);
 }
 
@@ -240,7 +220,7 @@ void TestExportationVue::relueParUnLecteurCsv()
 {
     // Every hostile name comes back as written, each in its own column.
     for (int k = 0; k < hostiles.size(); ++k)
-        ecrire(m_groupe, eleve(QStringLiteral("P%1").arg(QChar('A' + k)), hostiles.at(k), 1, {{1, points(130), '0', '0'}}));
+        ecrirefichedans(m_groupe, eleve(QStringLiteral("P%1").arg(QChar('A' + k)), hostiles.at(k), 1, {{1, points(130), '0', '0'}}));
     const Exportation e = exporter(lire(m_groupe, 5, 1), m_dossier->chemin(), QDate(2026, 12, 16));
     QVERIFY(e.reussie);
     const QByteArray octets = lire(e.chemin);

@@ -4,6 +4,7 @@
 #include "core/fichierssurs.h"
 #include "management/inscriptions.h"
 #include "support/dossiertemporaire.h"
+#include "support/ficheessai.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,38 +17,6 @@ namespace {
 
 constexpr int rien = '0';
 int points(int p) { return 50 + p; }
-
-// A pupil whose programme starts at lesson `depart`, standing at position
-// `indexlecon`, with results {lesson, written, investigations, constructions}.
-fichiereleve eleve(const QString &prenom, const QString &nom, int depart, int indexlecon,
-                   const QList<QList<int>> &resultats, const QString &activites = QStringLiteral("012"))
-{
-    fichiereleve e;
-    e.prenom = prenom;
-    e.nom = nom;
-    e.activiteseleve = activites;
-    for (int L = depart; L <= 150; ++L)
-        e.listelecons += QString::number(L).rightJustified(3, QLatin1Char('0'));
-    e.indexlecon = indexlecon;
-    e.resultatsecrits = QByteArray(150, '0');
-    e.resultatsenquetes = QByteArray(150, '0');
-    e.resultatsconstructions = QByteArray(150, '0');
-    for (const QList<int> &r : resultats) {
-        e.resultatsecrits[r.at(0) - 1] = static_cast<char>(r.at(1));
-        e.resultatsenquetes[r.at(0) - 1] = static_cast<char>(r.at(2));
-        e.resultatsconstructions[r.at(0) - 1] = static_cast<char>(r.at(3));
-    }
-    return e;
-}
-
-// Writes the pupil's file in the group folder as the program stores it; returns its path.
-QString ecrire(const QString &dossiergroupe, const fichiereleve &e)
-{
-    QDir().mkpath(dossiergroupe);
-    const QString chemin = dossiergroupe + nomfichier(e.prenom, e.nom);
-    fichiers::ecrireAtomique(chemin, compresserfiche(textefiche(e)));
-    return chemin;
-}
 
 void ecrireoctets(const QString &chemin, const QByteArray &octets)
 {
@@ -147,11 +116,11 @@ void TestVueEnsemble::elevesTriesAvecLeconEtMoyenne()
 {
     // Weights 80/20/0: 104 written points and 130 in investigations give 84, D;
     // 130 and 130 give 100, A; the average of 84 and 100 is 92, B.
-    ecrire(m_groupe, eleve(QStringLiteral("ZOÉ"), QStringLiteral("MARTIN"), 1, 2,
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("ZOÉ"), QStringLiteral("MARTIN"), 1, 2,
                            {{1, points(104), points(130), rien}, {2, points(130), points(130), rien}},
                            QStringLiteral("01")));
-    ecrire(m_groupe, eleve(QStringLiteral("ANNE"), QStringLiteral("MARTIN"), 10, 0, {}));
-    ecrire(m_groupe, eleve(QStringLiteral("LÉO"), QStringLiteral("DURAND"), 1, 1,
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("ANNE"), QStringLiteral("MARTIN"), 10, 0, {}));
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("LÉO"), QStringLiteral("DURAND"), 1, 1,
                            {{1, points(104), points(130), rien}, {2, points(20), rien, rien}},
                            QStringLiteral("01")));
     const Groupe g = lire(m_groupe, 5, 0);
@@ -176,7 +145,7 @@ void TestVueEnsemble::elevesTriesAvecLeconEtMoyenne()
 
 void TestVueEnsemble::fichiersAbimesALaPart()
 {
-    ecrire(m_groupe, eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {}));
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {}));
     // Names readable, the rest missing: listed apart with its names.
     ecrireoctets(m_groupe + QStringLiteral("PAUC2DUP.FKN"), "PAUL\r\nDUPONT\r\n");
     // A header announcing a text whose stream does not decompress: no names.
@@ -198,7 +167,7 @@ void TestVueEnsemble::centCinquanteLecons()
     QList<QList<int>> r;
     for (int L = 1; L <= 150; ++L)
         r << QList<int>{L, points(130), points(130), points(100)};
-    ecrire(m_groupe, eleve(QStringLiteral("ÉLISE"), QStringLiteral("ST-PIERRE"), 1, 150, r));
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("ÉLISE"), QStringLiteral("ST-PIERRE"), 1, 150, r));
     const Groupe g = lire(m_groupe, 5, 2);
     QCOMPARE(g.eleves.size(), 1);
     const Eleve &e = g.eleves.first();
@@ -220,10 +189,10 @@ void TestVueEnsemble::partsParLecon()
 {
     // Lesson 3: written 130 (A) and 65 (50 %, M); investigations 130 for one pupil;
     // lesson 7 only in constructions (75 %, G). A lesson nobody did is left out.
-    ecrire(m_groupe, eleve(QStringLiteral("A"), QStringLiteral("UN"), 1, 5,
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("A"), QStringLiteral("UN"), 1, 5,
                            {{3, points(130), points(130), rien}, {7, rien, rien, points(75)}}));
-    ecrire(m_groupe, eleve(QStringLiteral("B"), QStringLiteral("DEUX"), 1, 5, {{3, points(65), rien, rien}}));
-    ecrire(m_groupe, eleve(QStringLiteral("C"), QStringLiteral("TROIS"), 1, 0, {}));
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("B"), QStringLiteral("DEUX"), 1, 5, {{3, points(65), rien, rien}}));
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("C"), QStringLiteral("TROIS"), 1, 0, {}));
     const Groupe g = lire(m_groupe, 5, 1);
     QCOMPARE(g.lecons.size(), 2);
     const Lecon &l3 = g.lecons.at(0);
@@ -260,7 +229,7 @@ void TestVueEnsemble::leconDifficile()
     QFETCH(QList<int>, ecrits);
     QFETCH(bool, difficile);
     for (int k = 0; k < ecrits.size(); ++k)
-        ecrire(m_groupe, eleve(QStringLiteral("E%1").arg(QChar('A' + k)), QStringLiteral("NOM"), 1, 1,
+        ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("E%1").arg(QChar('A' + k)), QStringLiteral("NOM"), 1, 1,
                                {{1, points(ecrits.at(k)), rien, rien}}));
     const Groupe g = lire(m_groupe, 5, 1);
     QCOMPARE(g.lecons.size(), 1);
@@ -286,8 +255,8 @@ void TestVueEnsemble::fichierRemplacePendantLaLecture()
     QFETCH(QList<int>, reponses);
     QFETCH(bool, liste);
     QFETCH(bool, abime);
-    const QString chemin = ecrire(m_groupe, eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {}));
-    ecrire(m_groupe, eleve(QStringLiteral("LUC"), QStringLiteral("ROY"), 1, 0, {}));
+    const QString chemin = ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {}));
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("LUC"), QStringLiteral("ROY"), 1, 0, {}));
     int appels = 0;
     const Lecteur lecteur = [&](const QString &c, fichiereleve &e) {
         if (c == chemin && appels < reponses.size())
@@ -304,8 +273,8 @@ void TestVueEnsemble::fichierRemplaceParUnAutre()
 {
     // Another computer saves the pupil while the overview reads the group: the
     // overview sees one whole version, here the new one.
-    const fichiereleve avant = eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {});
-    const QString chemin = ecrire(m_groupe, avant);
+    const fichiereleve avant = eleveavecresultats(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {});
+    const QString chemin = ecrirefichedans(m_groupe, avant);
     bool remplace = false;
     const Lecteur lecteur = [&](const QString &c, fichiereleve &e) {
         if (c == chemin && !remplace) {
@@ -326,8 +295,8 @@ void TestVueEnsemble::fichierRemplaceParUnAutre()
 
 void TestVueEnsemble::renommageInterrompuCompteUneFois()
 {
-    const QString ancien = ecrire(m_groupe, eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {}));
-    const QString nouveau = ecrire(m_groupe, eleve(QStringLiteral("ANNIE"), QStringLiteral("ROY"), 1, 0, {}));
+    const QString ancien = ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {}));
+    const QString nouveau = ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("ANNIE"), QStringLiteral("ROY"), 1, 0, {}));
     ecrireoctets(ancien + QLatin1String(suffixerenommage), QFileInfo(nouveau).fileName().toLatin1());
     QCOMPARE(noms(lire(m_groupe, 5, 1)), QStringList{QStringLiteral("ROY ANNIE")});
     // Stopped before the new file was whole: the old one stands.
@@ -339,12 +308,12 @@ void TestVueEnsemble::renommageInterrompuCompteUneFois()
 
 void TestVueEnsemble::neModifieRien()
 {
-    const QString chemin = ecrire(m_groupe, eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 3,
+    const QString chemin = ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 3,
                                                   {{1, points(100), rien, rien}}));
     ecrireoctets(chemin + QStringLiteral(".quendral-a1B2c3"), "reste");
     ecrireoctets(chemin + QStringLiteral(".lck"), "verrou");
     ecrireoctets(m_groupe + QStringLiteral("PAUC2DUP.FKN"), "PAUL\r\n");
-    ecrire(inscriptions::dossiergroupe(6), eleve(QStringLiteral("LUC"), QStringLiteral("ROY"), 1, 0, {}));
+    ecrirefichedans(inscriptions::dossiergroupe(6), eleveavecresultats(QStringLiteral("LUC"), QStringLiteral("ROY"), 1, 0, {}));
     QDir().mkpath(inscriptions::dossiergroupe(7));   // an empty group stays
     const QStringList avant = etat(m_dossier->chemin());
     QTest::qWait(20);   // a write would show in the times
@@ -356,10 +325,10 @@ void TestVueEnsemble::neModifieRien()
 
 void TestVueEnsemble::textesPourLecteurDecran()
 {
-    ecrire(m_groupe, eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 2,
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 2,
                            {{1, points(104), points(130), rien}, {2, points(130), points(130), rien}},
                            QStringLiteral("01")));
-    ecrire(m_groupe, eleve(QStringLiteral("LUC"), QStringLiteral("ROY"), 1, 0, {}));
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("LUC"), QStringLiteral("ROY"), 1, 0, {}));
     const QStringList t = texteeleves(lire(m_groupe, 5, 0));
     QCOMPARE(t, (QStringList{
         QStringLiteral("ROY ANNE : leçon 3, 2 leçons terminées, niveau moyen B (92 %)."),
@@ -392,8 +361,8 @@ void TestVueEnsemble::niveauActivite()
 
 void TestVueEnsemble::groupesSansRienOter()
 {
-    ecrire(inscriptions::dossiergroupe(12), eleve(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {}));
-    ecrire(m_groupe, eleve(QStringLiteral("LUC"), QStringLiteral("ROY"), 1, 0, {}));
+    ecrirefichedans(inscriptions::dossiergroupe(12), eleveavecresultats(QStringLiteral("ANNE"), QStringLiteral("ROY"), 1, 0, {}));
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("LUC"), QStringLiteral("ROY"), 1, 0, {}));
     QDir().mkpath(inscriptions::dossiergroupe(7));                      // empty
     QDir().mkpath(inscriptions::dossiergroupe(8));
     ecrireoctets(inscriptions::dossiergroupe(8) + QStringLiteral("notes.txt"), "x");   // no pupil
@@ -404,10 +373,10 @@ void TestVueEnsemble::groupesSansRienOter()
 void TestVueEnsemble::plusDifficilesDabord()
 {
     // Lesson 1: all A; lesson 2: one M in two; lesson 3: all M; lesson 4: one M in two.
-    ecrire(m_groupe, eleve(QStringLiteral("A"), QStringLiteral("UN"), 1, 4,
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("A"), QStringLiteral("UN"), 1, 4,
                            {{1, points(130), rien, rien}, {2, points(130), rien, rien},
                             {3, points(60), rien, rien}, {4, points(60), rien, rien}}));
-    ecrire(m_groupe, eleve(QStringLiteral("B"), QStringLiteral("DEUX"), 1, 4,
+    ecrirefichedans(m_groupe, eleveavecresultats(QStringLiteral("B"), QStringLiteral("DEUX"), 1, 4,
                            {{1, points(130), rien, rien}, {2, points(60), rien, rien},
                             {3, points(60), rien, rien}, {4, points(130), rien, rien}}));
     QList<int> ordre;

@@ -4,6 +4,8 @@
 // on. Header only: screen tests alone use it.
 
 #include "core/etatsession.h"
+#include "core/fichiereleve.h"
+#include "core/horloge.h"
 #include "problems/ecrans/feuille4.h"
 
 #include "support/clavier.h"
@@ -14,7 +16,65 @@
 #include <QTimer>
 #include <QtTest/QtTest>
 
+#include <array>
+#include <functional>
+
 namespace feuille4test {
+
+// A clock whose waits pass at once, and that lets a test look at the screen
+// during each wait.
+class HorlogeEspion final : public Horloge {
+public:
+    HorlogeEspion() { installerHorloge(this); }
+    ~HorlogeEspion() override { installerHorloge(nullptr); }
+    double secondes() const override { return m_secondes; }
+    QDate aujourdhui() const override { return QDate(2026, 9, 1); }
+    void attendre(double s) override
+    {
+        m_secondes += s;
+        total += s;
+        ++appels;
+        if (pendant)
+            pendant(s);
+    }
+    std::function<void(double)> pendant;
+    double total = 0.0;
+    int appels = 0;
+
+private:
+    double m_secondes = 36000.0;
+};
+
+// Problem n: Léa has n marbles and gets 3 more: n + 3 BILLES. Its help problem:
+// 2 and 1 more, 3 BILLES. `debut` is the first sentence, %1 standing for n.
+inline std::array<enonce, 10> leconDeTest(const QString &debut = QStringLiteral("Léa a %1 billes dans son sac."))
+{
+    std::array<enonce, 10> l;
+    for (int n = 1; n <= 10; ++n) {
+        enonce &e = l[static_cast<size_t>(n - 1)];
+        e.textebase = debut.arg(n)
+                      + QStringLiteral(" Paul lui en donne (3 de plus). Combien de (billes) a-t-elle maintenant ?");
+        e.reponsebase = QStringLiteral("%1 BILLES").arg(n + 3);
+        e.estimation = QStringLiteral("2/%1/40/80").arg(n + 2);
+        e.reponseestimation = QStringLiteral("b");
+        e.information = QStringLiteral("0");
+        e.texteaide = QStringLiteral("Léa a 2 billes. Paul lui en donne (1 de plus). Combien de (billes) a-t-elle ?");
+        e.reponseaide = QStringLiteral("3 BILLES");
+    }
+    return l;
+}
+
+// A pupil doing written problems only, at lesson 3 of a programme 3, 4, with the
+// lesson's problems in the session.
+inline void eleveALaLecon3(const std::array<enonce, 10> &lecon)
+{
+    etatsession &s = session();
+    etatfrais(s.eleve);
+    s.eleve.listelecons = QStringLiteral("003004");
+    s.eleve.activiteseleve = QStringLiteral("0");
+    s.leconcourante = 3;
+    s.tableenonces = lecon;
+}
 
 template <typename T> T *controle(const QWidget *ecran, const QString &nom)
 {

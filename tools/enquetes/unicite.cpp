@@ -34,6 +34,7 @@ struct Indice {
     std::bitset<54> lignes;
     int dernier = 0;                   // index in ordre of its last letter
     bool egalite = false;
+    bool avecx = false;                // its sentence holds " X"
     std::array<double, 4> coefficients{}; // a linear equality: sum = constante
     double constante = 0;
 };
@@ -147,7 +148,9 @@ struct Recherche {
             bool tient = true;
             for (size_t i = 0; i < indices.size() && tient; ++i)
                 if (indices[i].dernier == niveau)
-                    tient = solveur::verifier(indices[i].lignes, indices[i].formule, static_cast<int>(i) + 1) == 0;
+                    tient = solveur::verifier(indices[i].lignes, indices[i].formule, static_cast<int>(i) + 1,
+                                              indices[i].avecx)
+                            == 0;
             if (tient)
                 parcourir(niveau + 1);
         }
@@ -183,6 +186,7 @@ int nombredereponses(int k)
         for (size_t l = 44; l <= 53; ++l)
             borne = borne || ind.lignes.test(l);
         const bool valeur = phraseindice(modele).contains(QLatin1String(" X"));
+        ind.avecx = valeur;
         if (!borne && valeur) {
             ind.egalite = true;
             termes(ind.formule, 1, ind, trouve.y);

@@ -7,6 +7,7 @@
 #include "support/dossiertemporaire.h"
 #include "support/messagerietest.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest/QtTest>
@@ -87,6 +88,12 @@ void TestDepart::premiereFois()
              QStringLiteral("Comme vous utilisez QUENDRAL pour la première fois, nous allons vous demander de définir "
                             "certaines options du logiciel.\r\n\r\nVous pourrez toujours modifier ces choix."));
     QCOMPARE(session().modeecran, -99);
+    // The picture is told to a screen reader.
+    QAccessibleInterface *affiche
+        = QAccessible::queryAccessibleInterface(ecran.findChild<QLabel *>(QStringLiteral("Dessin1")));
+    QCOMPARE(affiche->role(), QAccessible::Graphic);
+    QCOMPARE(affiche->text(QAccessible::Name), QStringLiteral("Affiche de Quendral"));
+    QVERIFY(affiche->text(QAccessible::Description).contains(QStringLiteral("tortue")));
     QVERIFY(!MDI1::instance());
     continuer->click();
     QVERIFY(MDI1::instance());

@@ -8,6 +8,7 @@
 #include "investigations/ecrans/feuille6.h"
 
 #include "support/dossiertemporaire.h"
+#include "support/feuille6test.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
 #include "support/paroletest.h"
@@ -20,21 +21,6 @@
 #include <QtTest/QtTest>
 
 #include <memory>
-
-namespace {
-
-QByteArray code(int n, int basse, int haute, const QList<int> &indices)
-{
-    QByteArray c(15, ' ');
-    c[0] = static_cast<char>(n + 100);
-    c[1] = static_cast<char>(basse + 100);
-    c[2] = static_cast<char>(haute + 100);
-    for (int i = 0; i < indices.size(); ++i)
-        c[5 + i] = static_cast<char>(indices[i] + 100);
-    return c;
-}
-
-} // namespace
 
 class TestEcouterFeuille6 : public QObject {
     Q_OBJECT
@@ -76,15 +62,9 @@ void TestEcouterFeuille6::init()
     m_voix = std::make_unique<ParoleTest>();
     hasard::imposer({});
     hasard::semer(11);
-    etatsession &s = session();
-    etatfrais(s.eleve);
-    s.eleve.listelecons = QStringLiteral("030031");
-    s.eleve.activiteseleve = QStringLiteral("01");
-    s.eleve.indexactivite = 1;
-    s.eleve.itemcourant = 9;
-    s.leconcourante = 30;
+    feuille6test::eleveALaLecon30();
     // Two children, two clues: the detective introduces himself.
-    s.lotenquetes.fill(code(2, 3, 20, {3, 13}));
+    session().lotenquetes.fill(feuille6test::code(2, 3, 20, {3, 13}));
 }
 
 void TestEcouterFeuille6::cleanup()

@@ -18,6 +18,7 @@
 
 #include "support/arrivees.h"
 #include "support/dossiertemporaire.h"
+#include "support/feuille6test.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
 #include "support/sequenceessai.h"
@@ -30,18 +31,9 @@
 
 #include <memory>
 
-namespace {
+using feuille6test::code;
 
-QByteArray code(int n, int basse, int haute, const QList<int> &indices)
-{
-    QByteArray c(15, ' ');
-    c[0] = static_cast<char>(n + 100);
-    c[1] = static_cast<char>(basse + 100);
-    c[2] = static_cast<char>(haute + 100);
-    for (int i = 0; i < indices.size(); ++i)
-        c[5 + i] = static_cast<char>(indices[i] + 100);
-    return c;
-}
+namespace {
 
 // Two children, two clues: Luc has X more than Anne; together they have X.
 const QByteArray deuxEnfants = code(2, 3, 20, {3, 13});
@@ -103,13 +95,7 @@ void TestFeuille6::init()
     m_sequenceur = std::make_unique<SequenceurEssai>();
     hasard::imposer({});
     hasard::semer(11);
-    etatsession &s = session();
-    etatfrais(s.eleve);
-    s.eleve.listelecons = QStringLiteral("030031");
-    s.eleve.activiteseleve = QStringLiteral("01");
-    s.eleve.indexactivite = 1;
-    s.eleve.itemcourant = 9;
-    s.leconcourante = 30;
+    feuille6test::eleveALaLecon30();
     for (const char *p : {"fil", "gar"})
         for (int n = 0; n < 12; ++n)
             m_dossier->copierDonnee(QStringLiteral("%1%2.wmf").arg(QLatin1String(p)).arg(n));

@@ -52,6 +52,7 @@ private slots:
     void caseDuGroupeEntiere();
     void resultatsDesInscriptionsChoisies();
     void quitter();
+    void lettresDesBoutons();
 
 private:
     void ouvrir(int mode);
@@ -637,6 +638,28 @@ void TestInscription::quitter()
     b(QStringLiteral("Commande2"))->click();
     QCOMPARE(session().eleve.indexlecon, 0);
     QCOMPARE(m_navigation->journal, (QStringList{QStringLiteral("ouvrir 1"), QStringLiteral("fermer 10")}));
+}
+
+// Each underlined letter of the form's buttons presses one button: C corrects the
+// form, G changes group.
+void TestInscription::lettresDesBoutons()
+{
+    ouvrir(0);
+    m_ecran->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_ecran.get()));
+    choisirGroupe(QStringLiteral("7"));
+    auto *prenom = c<QLineEdit>(QStringLiteral("élève_1"));
+    QTRY_VERIFY(prenom->hasFocus());
+    QCOMPARE(b(QStringLiteral("Commande3_2"))->text(), QStringLiteral("Changer de &groupe"));
+    QSignalSpy corriger(b(QStringLiteral("Commande3_1")), &QAbstractButton::clicked);
+    QSignalSpy changer(b(QStringLiteral("Commande3_2")), &QAbstractButton::clicked);
+    // A button's letter presses it as a click does, after the press is shown.
+    QTest::keyClick(prenom, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(corriger.count(), 1);
+    QCOMPARE(changer.count(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(changer.count(), 1);
+    QCOMPARE(corriger.count(), 1);
 }
 
 QTEST_MAIN(TestInscription)

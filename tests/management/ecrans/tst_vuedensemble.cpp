@@ -15,6 +15,7 @@
 
 #include "support/clavier.h"
 #include "support/dossiertemporaire.h"
+#include "support/ficheessai.h"
 #include "support/lecturepdf.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
@@ -37,23 +38,8 @@ int points(int p) { return 50 + p; }
 
 void ecrireeleve(const QString &prenom, const QString &nom, int indexlecon, const QList<QList<int>> &resultats)
 {
-    fichiereleve e;
-    e.prenom = prenom;
-    e.nom = nom;
-    e.activiteseleve = QStringLiteral("01");
-    for (int L = 1; L <= 150; ++L)
-        e.listelecons += QString::number(L).rightJustified(3, QLatin1Char('0'));
-    e.indexlecon = indexlecon;
-    e.resultatsecrits = QByteArray(150, '0');
-    e.resultatsenquetes = QByteArray(150, '0');
-    e.resultatsconstructions = QByteArray(150, '0');
-    for (const QList<int> &r : resultats) {
-        e.resultatsecrits[r.at(0) - 1] = static_cast<char>(r.at(1));
-        e.resultatsenquetes[r.at(0) - 1] = static_cast<char>(r.at(2));
-    }
-    const QString dossier = inscriptions::dossiergroupe(5);
-    QDir().mkpath(dossier);
-    fichiers::ecrireAtomique(dossier + nomfichier(prenom, nom), compresserfiche(textefiche(e)));
+    ecrirefichedans(inscriptions::dossiergroupe(5),
+                    eleveavecresultats(prenom, nom, 1, indexlecon, resultats, QStringLiteral("01")));
 }
 
 } // namespace

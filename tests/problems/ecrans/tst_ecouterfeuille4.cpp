@@ -29,42 +29,6 @@ using namespace feuille4test;
 
 namespace {
 
-class HorlogeImmediate final : public Horloge {
-public:
-    HorlogeImmediate() { installerHorloge(this); }
-    ~HorlogeImmediate() override { installerHorloge(nullptr); }
-    double secondes() const override { return m_secondes; }
-    QDate aujourdhui() const override { return QDate(2026, 9, 1); }
-    void attendre(double s) override
-    {
-        m_secondes += s;
-        if (pendant)
-            pendant();
-    }
-    std::function<void()> pendant;
-
-private:
-    double m_secondes = 36000.0;
-};
-
-std::array<enonce, 10> lecon()
-{
-    std::array<enonce, 10> l;
-    for (int n = 1; n <= 10; ++n) {
-        enonce &e = l[static_cast<size_t>(n - 1)];
-        e.textebase = QStringLiteral("Léa a %1 billes. Son sac coûte 12,50 $. Paul lui en donne (3 de plus). "
-                                     "Combien de (billes) a-t-elle maintenant ?")
-                          .arg(n);
-        e.reponsebase = QStringLiteral("%1 BILLES").arg(n + 3);
-        e.estimation = QStringLiteral("2/%1/40/80").arg(n + 2);
-        e.reponseestimation = QStringLiteral("b");
-        e.information = QStringLiteral("0");
-        e.texteaide = QStringLiteral("Léa a 2 billes. Paul lui en donne (1 de plus). Combien de (billes) a-t-elle ?");
-        e.reponseaide = QStringLiteral("3 BILLES");
-    }
-    return l;
-}
-
 const QString probleme7 = QStringLiteral("Léa a sept billes. Son sac coûte douze dollars cinquante. Paul lui en donne "
                                          "trois de plus. Combien de billes a-t-elle maintenant ?");
 
@@ -99,7 +63,7 @@ private:
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;
     std::unique_ptr<NavigationTest> m_navigation;
-    std::unique_ptr<HorlogeImmediate> m_horloge;
+    std::unique_ptr<HorlogeEspion> m_horloge;
     std::unique_ptr<ParoleTest> m_voix;
     std::unique_ptr<Feuille4> m_ecran;
 };
@@ -109,15 +73,10 @@ void TestEcouterFeuille4::init()
     m_dossier = std::make_unique<DossierTemporaire>();
     m_messages = std::make_unique<MessagerieTest>();
     m_navigation = std::make_unique<NavigationTest>();
-    m_horloge = std::make_unique<HorlogeImmediate>();
+    m_horloge = std::make_unique<HorlogeEspion>();
     m_voix = std::make_unique<ParoleTest>();
     hasard::semer(11);
-    etatsession &s = session();
-    etatfrais(s.eleve);
-    s.eleve.listelecons = QStringLiteral("003004");
-    s.eleve.activiteseleve = QStringLiteral("0");
-    s.leconcourante = 3;
-    s.tableenonces = lecon();
+    eleveALaLecon3(leconDeTest(QStringLiteral("Léa a %1 billes. Son sac coûte 12,50 $.")));
 }
 
 void TestEcouterFeuille4::cleanup()
@@ -262,7 +221,7 @@ void TestEcouterFeuille4::pendantLEcritureLente()
     // written, and the writing goes on to its end as without them.
     session().eleve.etatsitems[6] = 3;
     int pendant = 0;
-    m_horloge->pendant = [&] {
+    m_horloge->pendant = [&](double) {
         if (pendant++ == 0) {
             f2();
             QTest::mouseClick(bouton(QStringLiteral("EcouterTexte")), Qt::LeftButton);

@@ -30,54 +30,14 @@
 #include <functional>
 #include <memory>
 
+using feuille4test::eleveALaLecon3;
+using feuille4test::HorlogeEspion;
+using feuille4test::leconDeTest;
+
 namespace {
 
 const QString nl = QStringLiteral("\n");
 const QString crlf = QStringLiteral("\r\n");
-
-// A clock whose waits pass at once, and that lets a test look at the screen
-// during each wait.
-class HorlogeEspion final : public Horloge {
-public:
-    HorlogeEspion() { installerHorloge(this); }
-    ~HorlogeEspion() override { installerHorloge(nullptr); }
-    double secondes() const override { return m_secondes; }
-    QDate aujourdhui() const override { return QDate(2026, 9, 1); }
-    void attendre(double s) override
-    {
-        m_secondes += s;
-        total += s;
-        ++appels;
-        if (pendant)
-            pendant(s);
-    }
-    std::function<void(double)> pendant;
-    double total = 0.0;
-    int appels = 0;
-
-private:
-    double m_secondes = 36000.0;
-};
-
-// Problem n: Léa has n marbles and gets 3 more: n + 3 BILLES. Its help problem:
-// 2 and 1 more, 3 BILLES.
-std::array<enonce, 10> leconDeTest()
-{
-    std::array<enonce, 10> l;
-    for (int n = 1; n <= 10; ++n) {
-        enonce &e = l[static_cast<size_t>(n - 1)];
-        e.textebase = QStringLiteral("Léa a %1 billes dans son sac. Paul lui en donne (3 de plus). "
-                                     "Combien de (billes) a-t-elle maintenant ?")
-                          .arg(n);
-        e.reponsebase = QStringLiteral("%1 BILLES").arg(n + 3);
-        e.estimation = QStringLiteral("2/%1/40/80").arg(n + 2);
-        e.reponseestimation = QStringLiteral("b");
-        e.information = QStringLiteral("0");
-        e.texteaide = QStringLiteral("Léa a 2 billes. Paul lui en donne (1 de plus). Combien de (billes) a-t-elle ?");
-        e.reponseaide = QStringLiteral("3 BILLES");
-    }
-    return l;
-}
 
 QString repondu(int n)
 {
@@ -174,12 +134,7 @@ void TestFeuille4::init()
     m_sequenceur = std::make_unique<SequenceurEssai>();
     m_horloge = std::make_unique<HorlogeEspion>();
     hasard::semer(11);
-    etatsession &s = session();
-    etatfrais(s.eleve);
-    s.eleve.listelecons = QStringLiteral("003004");
-    s.eleve.activiteseleve = QStringLiteral("0");
-    s.leconcourante = 3;
-    s.tableenonces = leconDeTest();
+    eleveALaLecon3(leconDeTest());
     m_dossier->ecrire(QStringLiteral("LECON4.QLV"), coderlecon(leconDeTest()));
 }
 

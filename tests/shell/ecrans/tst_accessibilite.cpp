@@ -205,6 +205,7 @@ private slots:
     void cleanup();
     void ecran_data();
     void ecran();
+    void identificationEntendue();
     void problemeEntendu();
     void enqueteEntendue();
     void constructionEntendue();
@@ -353,6 +354,42 @@ void TestAccessibilite::ecran()
     verifierContrastes(m_fenetre->centralWidget(), fautes);
     fautes.liste.removeDuplicates();
     QVERIFY2(fautes.liste.isEmpty(), qPrintable(QLatin1Char('\n') + fautes.liste.join(QLatin1Char('\n'))));
+}
+
+// The card's notices: an empty field, an unknown pupil and the spelling notice after
+// "Non", each heard with the control that has the focus.
+void TestAccessibilite::identificationEntendue()
+{
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.data()));
+    QDir().mkpath(m_dossier->chemin() + QStringLiteral("QUEND05"));
+    QWidget *e = m_fenetre->ecran(ecran::identification);
+    auto *groupe = e->findChild<QLineEdit *>(QStringLiteral("élève_0"));
+    QTRY_VERIFY(groupe->hasFocus());
+    QTest::keyClick(groupe, Qt::Key_Return);
+    QVERIFY2(annonce(m_annonces, QStringLiteral("Écris le numéro de ton groupe."), QStringLiteral("Numéro du groupe")),
+             qPrintable(lister(m_annonces)));
+    // The notice goes with the next key, and what was heard with it.
+    taper(groupe, QStringLiteral("5"));
+    QVERIFY(QAccessible::queryAccessibleInterface(groupe)->text(QAccessible::Description).isEmpty());
+    QTest::keyClick(groupe, Qt::Key_Return);
+    const char *valeurs[2] = {"LIAM", "NGUYEN"};
+    for (int i = 1; i < 3; ++i) {
+        auto *b = e->findChild<QLineEdit *>(QStringLiteral("élève_%1").arg(i));
+        taper(b, QString::fromUtf8(valeurs[i - 1]));
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(e->findChild<QWidget *>(QStringLiteral("Cadre2"))->isVisible());
+    QVERIFY2(annonce(m_annonces, QStringLiteral("Nouvelle inscription ? Dans le groupe 5, personne ne s'appelle LIAM NGUYEN."),
+                     QStringLiteral("Oui")),
+             qPrintable(lister(m_annonces)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+    QTRY_VERIFY(groupe->hasFocus());
+    QVERIFY2(annonce(m_annonces, QStringLiteral("Corrige le numéro du groupe ou l'orthographe de ton nom."),
+                     QStringLiteral("Numéro du groupe")),
+             qPrintable(lister(m_annonces)));
+    qInfo().noquote() << "Entendu :\n" + lister(m_annonces);
 }
 
 // A written problem heard from start to verdict: the text and the question when
