@@ -452,6 +452,25 @@ int tentative(const std::bitset<54> &lignes, bool releve, int basse, int haute, 
 
 } // namespace
 
+namespace {
+
+// The place of the lowest bit set of a number that is not 0.
+int plusbasbit(unsigned long long v)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctzll(v);
+#else
+    int n = 0;
+    while (!(v & 1ULL)) {
+        v >>= 1;
+        ++n;
+    }
+    return n;
+#endif
+}
+
+} // namespace
+
 namespace solveur {
 
 std::bitset<54> lignes(const QString &formules)
@@ -477,9 +496,15 @@ void ajuster(const std::bitset<54> &lignes)
 
 int controler(const std::bitset<54> &lignes)
 {
-    for (int l = 1; l <= derniercontrole; ++l)
-        if (lignes.test(static_cast<size_t>(l)) && !condition(l, session().jeuxenfants))
+    // Only the rows that apply, lowest first: a search checks thousands of values
+    // against the same few rows.
+    const JeuxEnfants &j = session().jeuxenfants;
+    constexpr unsigned long long controles = ((1ULL << (derniercontrole + 1)) - 1) & ~1ULL;
+    for (unsigned long long reste = lignes.to_ullong() & controles; reste != 0; reste &= reste - 1) {
+        const int l = plusbasbit(reste);
+        if (!condition(l, j))
             return table()[static_cast<size_t>(l)].code;
+    }
     return 0;
 }
 
