@@ -46,15 +46,14 @@ bool ecrirereglages(const reglageslecture &r, const QString &dossierdonnees, QSt
 
 bool possible()
 {
-    return parole().disponible() && reglages().active;
+    // The setting first: with reading aloud off the voice is never loaded.
+    return reglages().active && parole().disponible();
 }
 
 bool lire(const QString &texte)
 {
-    if (!parole().disponible())
-        return false;
     const reglageslecture r = reglages();
-    if (!r.active)
+    if (!r.active || !parole().disponible())
         return false;
     const QString mots = diction::pourloreille(texte);
     if (mots.isEmpty())

@@ -37,11 +37,22 @@ VoixEspeak::VoixEspeak(const QString &donnees, QObject *parent) : QObject(parent
         return;
     }
     instance = this;
-    // Loading the engine takes some tens of milliseconds: the program starts
-    // meanwhile.
-    m_fil = std::thread([this, chemin = donnees.toLocal8Bit()] {
-        initialiser(chemin);
-        boucle();
+    m_chemin = donnees.toLocal8Bit();
+}
+
+// Loading the engine and its French voice takes some tens of milliseconds and some
+// megabytes: it is done the first time the voice is wanted (the first activity
+// screen, the settings' example), on the voice's own thread, so that neither the
+// start of the program nor a teacher's session pays for it.
+void VoixEspeak::demarrer() const
+{
+    std::call_once(m_demarrage, [this] {
+        m_lance = true;
+        auto *voix = const_cast<VoixEspeak *>(this);
+        voix->m_fil = std::thread([voix] {
+            voix->initialiser(voix->m_chemin);
+            voix->boucle();
+        });
     });
 }
 
@@ -76,6 +87,8 @@ void VoixEspeak::initialiser(const QByteArray &donnees)
 
 void VoixEspeak::attendrePret() const
 {
+    if (instance == this)
+        demarrer();
     std::unique_lock<std::mutex> g(m_verrou);
     m_signal.wait(g, [this] { return m_pret; });
 }
@@ -246,7 +259,8 @@ void VoixEspeak::fin()
 
 void VoixEspeak::arreter()
 {
-    if (!disponible())
+    // Never loaded: nothing is being read.
+    if (!m_lance || !disponible())
         return;
     {
         std::lock_guard<std::mutex> g(m_verrou);

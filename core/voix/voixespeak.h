@@ -1,7 +1,8 @@
 #pragma once
 // The program's voice: eSpeak NG's French voice, working offline from the Debian
-// packages libespeak-ng1 and espeak-ng-data. The engine is loaded, and the words
-// synthesised, on a thread of their own, sentence by sentence; the samples are
+// packages libespeak-ng1 and espeak-ng-data. The engine is loaded the first time
+// the voice is wanted, and the words synthesised, on a thread of their own,
+// sentence by sentence; the samples are
 // played through Qt Multimedia as soon as the first ones come, so that neither the
 // start of the program nor anything on screen waits for the voice. A machine
 // without a sound output still synthesises (and nothing is heard); a machine
@@ -58,6 +59,7 @@ private:
         QString mots;
         int vitesse = 0;
     };
+    void demarrer() const;
     void initialiser(const QByteArray &donnees);
     void boucle();
     void attendrePret() const;
@@ -68,7 +70,11 @@ private:
     bool m_pret = false;
     int m_frequence = 0;
 
-    // The synthesis thread and the reading it works on.
+    // The synthesis thread, started the first time the voice is wanted, and the
+    // reading it works on.
+    QByteArray m_chemin;
+    mutable std::once_flag m_demarrage;
+    mutable std::atomic<bool> m_lance{false};
     std::thread m_fil;
     std::mutex m_moteur;             // the engine: one synthesis at a time
     mutable std::mutex m_verrou;     // the work to do and the samples not yet played
