@@ -8,9 +8,7 @@
 #include "shell/ecrans/messageriequt.h"
 #include "shell/ecrans/mdi1.h"
 
-#ifdef QUENDRAL_VOIX
-#include "core/voix/voixespeak.h"
-#endif
+#include "core/voixaubesoin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,10 +77,12 @@ int programme(const OptionsProgramme &options)
     installerMessagerie(&messages);
     ImprimanteQt imprimanteSysteme;
     installerImprimante(&imprimanteSysteme);
-#ifdef QUENDRAL_VOIX
-    VoixEspeak voix;
+    // The voice's module: beside the program in its build folder, in the modules'
+    // folder once installed.
+    const QDir dossierprogramme(QCoreApplication::applicationDirPath());
+    VoixAuBesoin voix({dossierprogramme.path(),
+                       dossierprogramme.absoluteFilePath(QStringLiteral(QUENDRAL_MODULES_INSTALLES))});
     installerParole(&voix);
-#endif
 
     auto *ecran = preparerdossier(QCoreApplication::arguments()) ? new depart : nullptr;
     if (!ecran || ecran->echoue()) {

@@ -43,9 +43,17 @@ if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR
 else()
   file(RELATIVE_PATH livre_installe "/${CMAKE_INSTALL_BINDIR}" "/${CMAKE_INSTALL_DATADIR}/quendral")
 endif()
+# The folder of the program's modules (the voice), likewise: a folder of its own
+# under the package's, not a folder where the system looks for shared libraries.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(modules_installes "${CMAKE_INSTALL_FULL_LIBDIR}/quendral/modules")
+else()
+  file(RELATIVE_PATH modules_installes "/${CMAKE_INSTALL_BINDIR}" "/${CMAKE_INSTALL_LIBDIR}/quendral/modules")
+endif()
 add_library(quendral_disposition INTERFACE)
 target_compile_definitions(quendral_disposition INTERFACE
-  QUENDRAL_LIVRE_INSTALLE="${livre_installe}" QUENDRAL_ID_APPLICATION="${QUENDRAL_ID}")
+  QUENDRAL_LIVRE_INSTALLE="${livre_installe}" QUENDRAL_MODULES_INSTALLES="${modules_installes}"
+  QUENDRAL_ID_APPLICATION="${QUENDRAL_ID}")
 target_link_libraries(quendral PRIVATE quendral_disposition)
 
 # The window icon, built into the program.
@@ -53,6 +61,9 @@ set_target_properties(quendral PROPERTIES AUTORCC ON)
 target_sources(quendral PRIVATE app/icones/icones.qrc)
 
 install(TARGETS quendral RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET quendral_modulevoix)
+  install(TARGETS quendral_modulevoix LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quendral/modules)
+endif()
 # The shipped data folder; the program copies it into each user's data folder.
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quendral)
 install(FILES app/${QUENDRAL_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -122,7 +133,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # metrics of Arial and Times New Roman that the layout measures with, and
 # espeak-ng-data holds the French voice that reads the pupils' texts aloud.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(TARGET quendral_voix)
+if(TARGET quendral_modulevoix)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, espeak-ng-data")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
