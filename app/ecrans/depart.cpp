@@ -44,6 +44,24 @@ void placerDecale(QWidget *w, double x, double y, double l, double h, int o)
     w->setGeometry(r);
 }
 
+// The splash picture, painted straight onto the screen at whatever size the splash
+// has: no copy of it is kept (a picture of the screen's size is some megabytes).
+class Affiche final : public QWidget {
+public:
+    explicit Affiche(QWidget *parent) : QWidget(parent)
+    {
+        // It covers the splash: the white under it is never painted.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        depart::dessinerAffiche(p, rect());
+    }
+};
+
 } // namespace
 
 depart::depart(QWidget *parent)
@@ -52,9 +70,8 @@ depart::depart(QWidget *parent)
     setObjectName(QStringLiteral("depart"));
     setWindowTitle(QStringLiteral("QUENDRAL"));
     fond(this, 0xFFFFFF);
-    m_dessin1 = new QLabel(this);
+    m_dessin1 = new Affiche(this);
     m_dessin1->setObjectName(QStringLiteral("Dessin1"));
-    m_dessin1->setScaledContents(true);
     decrireImage(m_dessin1, QStringLiteral("Affiche de Quendral"),
                  QStringLiteral("Des nombres et des signes de calcul flottent dans un ciel bleu, au-dessus d'un "
                                 "tableau à points où la tortue a dessiné une maison, un escalier et une étoile."));
@@ -138,16 +155,8 @@ void depart::premiereMoitie()
 
 void depart::couvrirAffiche()
 {
-    if (m_fini)
-        return;
-    const QSize taille = size().expandedTo(QSize(1, 1));
-    m_dessin1->setGeometry(QRect(QPoint(0, 0), taille));
-    QPixmap affiche(taille);
-    {
-        QPainter p(&affiche);
-        dessinerAffiche(p, affiche.rect());
-    }
-    m_dessin1->setPixmap(affiche);
+    if (!m_fini)
+        m_dessin1->setGeometry(rect());
 }
 
 void depart::resizeEvent(QResizeEvent *e)
@@ -191,7 +200,6 @@ void depart::continuer()
 
 void depart::ouvrirPrincipale(int premierecran)
 {
-    m_dessin1->clear();
     auto *principale = new MDI1(assemblage());
     principale->setAttribute(Qt::WA_DeleteOnClose);
     if (const QScreen *e = QGuiApplication::primaryScreen())

@@ -38,10 +38,10 @@ private:
     void tic();
     void continuer();
     void ouvrirPrincipale(int premierecran);
-    // The splash picture drawn at the splash's size, covering it.
+    // The splash picture at the splash's size, covering it.
     void couvrirAffiche();
 
-    QLabel *m_dessin1 = nullptr;
+    QWidget *m_dessin1 = nullptr;
     QLabel *m_etiquette5 = nullptr;
     QFrame *m_forme1 = nullptr;
     QLabel *m_etiquette1 = nullptr;

@@ -90,7 +90,7 @@ void TestDepart::premiereFois()
     QCOMPARE(session().modeecran, -99);
     // The picture is told to a screen reader.
     QAccessibleInterface *affiche
-        = QAccessible::queryAccessibleInterface(ecran.findChild<QLabel *>(QStringLiteral("Dessin1")));
+        = QAccessible::queryAccessibleInterface(ecran.findChild<QWidget *>(QStringLiteral("Dessin1")));
     QCOMPARE(affiche->role(), QAccessible::Graphic);
     QCOMPARE(affiche->text(QAccessible::Name), QStringLiteral("Affiche de Quendral"));
     QVERIFY(affiche->text(QAccessible::Description).contains(QStringLiteral("tortue")));
@@ -183,9 +183,13 @@ void TestDepart::afficheCouvreLEcran()
     ecran.resize(taille);
     ecran.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ecran));
-    const auto *dessin = ecran.findChild<QLabel *>(QStringLiteral("Dessin1"));
+    auto *dessin = ecran.findChild<QWidget *>(QStringLiteral("Dessin1"));
     QCOMPARE(dessin->geometry(), QRect(QPoint(0, 0), taille));
-    QCOMPARE(dessin->pixmap().size(), taille);
+    // Painted to its corners: the sky at the top left, the green at the bottom right.
+    const QImage image = dessin->grab().toImage();
+    QCOMPARE(image.size(), taille);
+    QCOMPARE(image.pixelColor(0, 0), QColor(20, 40, 110));
+    QCOMPARE(image.pixelColor(taille.width() - 1, taille.height() - 1), QColor(90, 170, 120));
     // The title stays on the picture, centred across it.
     const QRect titre = ecran.findChild<QLabel *>(QStringLiteral("Etiquette5"))->geometry();
     QVERIFY(dessin->geometry().contains(titre.center()));
