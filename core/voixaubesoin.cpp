@@ -1,7 +1,6 @@
 #include "core/voixaubesoin.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 VoixAuBesoin::VoixAuBesoin(QStringList dossiers) : m_dossiers(std::move(dossiers)) {}
 
