@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace fairelecons {
 namespace {
@@ -600,9 +601,16 @@ QStringList controlerVraisemblance(const QString &texte)
                 fautes << QStringLiteral("vraisemblance: ") + n + QStringLiteral(" cm pour le côté d'un triangle");
         }
     }
-    for (const Mesure &m : mesures) {
-        const QRegularExpression expression(QString::fromUtf8(m.motif), QRegularExpression::UseUnicodePropertiesOption);
-        auto it = expression.globalMatch(texte);
+    // Compiled once: the content report checks every problem of the 150 lessons.
+    static const std::vector<QRegularExpression> expressions = [] {
+        std::vector<QRegularExpression> e;
+        for (const Mesure &m : mesures)
+            e.emplace_back(QString::fromUtf8(m.motif), QRegularExpression::UseUnicodePropertiesOption);
+        return e;
+    }();
+    for (size_t k = 0; k < mesures.size(); ++k) {
+        const Mesure &m = mesures[k];
+        auto it = expressions[k].globalMatch(texte);
         while (it.hasNext()) {
             const QString n = it.next().captured(1);
             if (nombre(n) < m.minimum || nombre(n) > m.maximum)
@@ -639,11 +647,18 @@ QStringList controlerUnitesDuTexte(const QString &texte, const QString &reponse)
     const ReponseAttendue attendue = lireReponseAttendue(reponse);
     const QString unite = texte::replierAccents(attendue.unite);
     const QString nombre = reponse.left(reponse.size() - attendue.unite.size()).trimmed();
-    for (const auto &[symbole, nom] : symboles) {
+    static const std::vector<QRegularExpression> ecrits = [] {
+        std::vector<QRegularExpression> e;
+        for (const auto &paire : symboles)
+            e.emplace_back(QStringLiteral("\\d[ \\x{00A0}]") + QLatin1String(paire.first) + QStringLiteral("(?![\\p{L}])"),
+                           QRegularExpression::UseUnicodePropertiesOption);
+        return e;
+    }();
+    for (size_t k = 0; k < symboles.size(); ++k) {
+        const auto &[symbole, nom] = symboles[k];
         if (unite != QLatin1String(nom))
             continue;
-        const QRegularExpression ecrit(QStringLiteral("\\d[ \\x{00A0}]") + QLatin1String(symbole) + QStringLiteral("(?![\\p{L}])"),
-                                       QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpression &ecrit = ecrits[k];
         // Typed in the reply box, the letters come out in capitals.
         QString saisie = nombre + QLatin1Char(' ');
         for (const QChar c : QString::fromLatin1(symbole))
