@@ -11,6 +11,7 @@
 
 #include "dossierbanc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>

@@ -7,6 +7,7 @@
 
 #include "dossierbanc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 

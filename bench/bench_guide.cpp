@@ -10,6 +10,7 @@
 
 #include "dossierbanc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
