@@ -60,15 +60,13 @@ int niveauactivite(int activite, int code)
     return std::clamp(static_cast<int>(std::floor(niveau + 0.5)), 0, 100);
 }
 
-namespace {
-
-// The result character at lesson L (from 1), "0" (not done) beyond the string.
-int code(const QByteArray &resultats, int lecon)
+int coderesultat(const fichiereleve &eleve, int activite, int lecon)
 {
-    return lecon <= resultats.size() ? static_cast<unsigned char>(resultats.at(lecon - 1)) : '0';
+    const QByteArray &resultats = activite == 0   ? eleve.resultatsecrits
+                                  : activite == 1 ? eleve.resultatsenquetes
+                                                  : eleve.resultatsconstructions;
+    return lecon >= 1 && lecon <= resultats.size() ? static_cast<unsigned char>(resultats.at(lecon - 1)) : '0';
 }
-
-} // namespace
 
 Resultat calculerbilan(const fichiereleve &eleve, const Poids &p)
 {
@@ -81,9 +79,9 @@ Resultat calculerbilan(const fichiereleve &eleve, const Poids &p)
         const int L = entree.trimmed().toInt(&ok);
         if (entree.isEmpty() || !ok || L <= 0)
             break;
-        const int ec = code(eleve.resultatsecrits, L);
-        const int en = code(eleve.resultatsenquetes, L);
-        const int co = code(eleve.resultatsconstructions, L);
+        const int ec = coderesultat(eleve, 0, L);
+        const int en = coderesultat(eleve, 1, L);
+        const int co = coderesultat(eleve, 2, L);
         if (ec == '0' && en == '0' && co == '0')
             continue;
         double A = 0;

@@ -38,6 +38,11 @@ QChar lettre(int niveau);
 // activity alone is lettre() of it.
 int niveauactivite(int activite, int code);
 
+// A pupil's result character for lesson L (from 1) in an activity (0 written
+// problems, 1 investigations, 2 constructions): code 50 + the score, '0' when not
+// done or beyond the file's results.
+int coderesultat(const fichiereleve &eleve, int activite, int lecon);
+
 struct Lecon {
     int numero = 0;
     QChar lettre;

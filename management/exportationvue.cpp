@@ -13,20 +13,6 @@ namespace vueensemble {
 
 namespace {
 
-int code(const QByteArray &resultats, int lecon)
-{
-    return lecon <= resultats.size() ? static_cast<unsigned char>(resultats.at(lecon - 1)) : '0';
-}
-
-const QByteArray &resultats(const fichiereleve &e, int activite)
-{
-    switch (activite) {
-    case 0: return e.resultatsecrits;
-    case 1: return e.resultatsenquetes;
-    default: return e.resultatsconstructions;
-    }
-}
-
 // An activity's mark in percent, to a tenth: points out of 130, or the
 // constructions' percentage.
 QString note(int activite, int c)
@@ -58,7 +44,7 @@ QList<QStringList> lignescsv(const Groupe &g)
             QStringList champs;
             bool faite = false;
             for (int a = 0; a < activites; ++a) {
-                const int c = code(resultats(e.fiche, a), L);
+                const int c = bilan::coderesultat(e.fiche, a, L);
                 const int niveau = bilan::niveauactivite(a, c);
                 if (niveau < 0) {
                     champs << QString() << QString();

@@ -85,21 +85,6 @@ int pourcentage(int partie, int tout)
 
 namespace {
 
-// A file's result character at lesson L (from 1); "0" (not done) beyond the string.
-int code(const QByteArray &resultats, int lecon)
-{
-    return lecon <= resultats.size() ? static_cast<unsigned char>(resultats.at(lecon - 1)) : '0';
-}
-
-const QByteArray &resultats(const fichiereleve &e, int activite)
-{
-    switch (activite) {
-    case 0: return e.resultatsecrits;
-    case 1: return e.resultatsenquetes;
-    default: return e.resultatsconstructions;
-    }
-}
-
 // The lesson reached: the programme's entry at indexlecon, or its last entry once
 // the programme is done.
 void leconatteinte(Eleve &eleve)
@@ -223,9 +208,8 @@ Groupe lire(const QString &dossiergroupe, int numero, int ponderation, const Lec
     std::array<bool, 151> faite{};
     for (const Eleve &e : std::as_const(g.eleves))
         for (int a = 0; a < activites; ++a) {
-            const QByteArray &r = resultats(e.fiche, a);
             for (int L = 1; L <= 150; ++L) {
-                const int niveau = bilan::niveauactivite(a, code(r, L));
+                const int niveau = bilan::niveauactivite(a, bilan::coderesultat(e.fiche, a, L));
                 if (niveau < 0)
                     continue;
                 const int lettre = bilan::lettre(niveau).unicode() - 'A';

@@ -4,24 +4,15 @@
 #include "core/hasard.h"
 #include "investigations/situation.h"
 
+#include "support/feuille6test.h"
+
 #include <QtTest/QtTest>
 
 using Etats = QList<int>;
 using Issue = Verification::Issue;
+using feuille6test::code;
 
 namespace {
-
-// A code: number of children, interval, clue numbers.
-QByteArray code(int n, int basse, int haute, const QList<int> &indices)
-{
-    QByteArray c(15, ' ');
-    c[0] = static_cast<char>(n + 100);
-    c[1] = static_cast<char>(basse + 100);
-    c[2] = static_cast<char>(haute + 100);
-    for (int i = 0; i < indices.size(); ++i)
-        c[5 + i] = static_cast<char>(indices[i] + 100);
-    return c;
-}
 
 // Two children: Luc has X more than Anne; together they have X.
 const QByteArray deuxindices = code(2, 3, 20, {3, 13});

@@ -3,6 +3,7 @@
 // Backspace included (QTest::keyClicks only knows ASCII). Header only: screen tests
 // alone use it.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QString>
@@ -31,4 +32,12 @@ inline void taper(QWidget *w, const QString &texte)
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(w, &relache);
     }
+}
+
+// A key pressed as the keyboard sends it to a window: the window made active, the
+// key to its control that has the focus, or to the window when none has.
+inline void toucheFenetre(QWidget *fenetre, Qt::Key touche)
+{
+    QApplication::setActiveWindow(fenetre);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenetre, touche);
 }

@@ -5,10 +5,10 @@
 
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
-#include "core/horloge.h"
 #include "problems/ecrans/feuille4.h"
 
 #include "support/clavier.h"
+#include "support/horlogeespion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,33 +17,8 @@
 #include <QtTest/QtTest>
 
 #include <array>
-#include <functional>
 
 namespace feuille4test {
-
-// A clock whose waits pass at once, and that lets a test look at the screen
-// during each wait.
-class HorlogeEspion final : public Horloge {
-public:
-    HorlogeEspion() { installerHorloge(this); }
-    ~HorlogeEspion() override { installerHorloge(nullptr); }
-    double secondes() const override { return m_secondes; }
-    QDate aujourdhui() const override { return QDate(2026, 9, 1); }
-    void attendre(double s) override
-    {
-        m_secondes += s;
-        total += s;
-        ++appels;
-        if (pendant)
-            pendant(s);
-    }
-    std::function<void(double)> pendant;
-    double total = 0.0;
-    int appels = 0;
-
-private:
-    double m_secondes = 36000.0;
-};
 
 // Problem n: Léa has n marbles and gets 3 more: n + 3 BILLES. Its help problem:
 // 2 and 1 more, 3 BILLES. `debut` is the first sentence, %1 standing for n.

@@ -1,7 +1,7 @@
 #pragma once
-// Setting up the investigations screen in a test: an investigation's record made
-// from its numbers, and a pupil at lesson 30 ready for the investigations.
-// Header only: screen tests alone use it.
+// Setting up an investigation in a test: its record made from its numbers, and a
+// pupil at lesson 30 ready for the investigations. Header only, on the logic layer:
+// the activity's logic tests and its screen tests share it.
 
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"

@@ -6,6 +6,7 @@
 #include "core/etatsession.h"
 #include "core/fichiereleve.h"
 
+#include "support/clavier.h"
 #include "support/dossiertemporaire.h"
 #include "support/feuille5test.h"
 #include "support/messagerietest.h"
@@ -62,10 +63,7 @@ void TestEcouterFeuille5::consigneInviteEtMessage()
 {
     auto e = ouvrir(1);
     QVERIFY(pret(e.get()));
-    const auto f2 = [&e] {
-        QApplication::setActiveWindow(e.get());
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : e.get(), Qt::Key_F2);
-    };
+    const auto f2 = [&e] { toucheFenetre(e.get(), Qt::Key_F2); };
     auto *consigne = controle<QToolButton>(e.get(), QStringLiteral("EcouterConsigne"));
     auto *invite = controle<QToolButton>(e.get(), QStringLiteral("EcouterInvite"));
     auto *message = controle<QToolButton>(e.get(), QStringLiteral("EcouterMessage"));

@@ -11,6 +11,7 @@
 
 #include "support/arrivees.h"
 #include "support/dossiertemporaire.h"
+#include "support/horlogeespion.h"
 #include "support/feuille5test.h"
 #include "support/messagerietest.h"
 #include "support/navigationtest.h"
@@ -27,29 +28,6 @@ using namespace feuille5test;
 namespace {
 
 const QString nl = QStringLiteral("\n");
-
-// A clock whose waits pass at once and that lets a test look at the screen during
-// each wait.
-class HorlogeEspion final : public Horloge {
-public:
-    HorlogeEspion() { installerHorloge(this); }
-    ~HorlogeEspion() override { installerHorloge(nullptr); }
-    double secondes() const override { return m_secondes; }
-    QDate aujourdhui() const override { return QDate(2026, 9, 1); }
-    void attendre(double s) override
-    {
-        m_secondes += s;
-        attentes.append(s);
-        if (pendant)
-            pendant(s);
-    }
-    void avancer(double s) { m_secondes += s; }
-    std::function<void(double)> pendant;
-    QList<double> attentes;
-
-private:
-    double m_secondes = 36000.0;
-};
 
 QLabel *etiquette(QWidget *e, const QString &nom)
 {

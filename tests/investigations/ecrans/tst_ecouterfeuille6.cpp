@@ -7,6 +7,7 @@
 #include "core/hasard.h"
 #include "investigations/ecrans/feuille6.h"
 
+#include "support/clavier.h"
 #include "support/dossiertemporaire.h"
 #include "support/feuille6test.h"
 #include "support/messagerietest.h"
@@ -41,11 +42,7 @@ private:
             qFatal("no control %s", qPrintable(nom));
         return w;
     }
-    void f2()
-    {
-        QApplication::setActiveWindow(m_ecran.get());
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_ecran.get(), Qt::Key_F2);
-    }
+    void f2() { toucheFenetre(m_ecran.get(), Qt::Key_F2); }
 
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;

@@ -54,11 +54,7 @@ private slots:
 private:
     void ouvrir();
     QToolButton *bouton(const QString &nom) const { return controle<QToolButton>(m_ecran.get(), nom); }
-    void f2()
-    {
-        QApplication::setActiveWindow(m_ecran.get());
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_ecran.get(), Qt::Key_F2);
-    }
+    void f2() { toucheFenetre(m_ecran.get(), Qt::Key_F2); }
 
     std::unique_ptr<DossierTemporaire> m_dossier;
     std::unique_ptr<MessagerieTest> m_messages;

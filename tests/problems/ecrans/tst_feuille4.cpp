@@ -31,7 +31,6 @@
 #include <memory>
 
 using feuille4test::eleveALaLecon3;
-using feuille4test::HorlogeEspion;
 using feuille4test::leconDeTest;
 
 namespace {
@@ -406,7 +405,7 @@ void TestFeuille4::echecsSuccessifs()
     QVERIFY(visible(QStringLiteral("Image1")));
     QVERIFY(!visible(QStringLiteral("Forme3_0")));
     finDesCalculs();
-    const int attentes = m_horloge->appels;
+    const int attentes = m_horloge->appels();
     repondre(QStringLiteral("5 BILLES"));
     QCOMPARE(instruction(), QStringLiteral("Je vais t'aider."));
     QCOMPARE(e.etatsitems[6], 3);
@@ -416,7 +415,7 @@ void TestFeuille4::echecsSuccessifs()
 
     // State 3: presented again at once, animated, underlined, with the information.
     attendrePresentation();
-    QVERIFY(m_horloge->appels > attentes);
+    QVERIFY(m_horloge->appels() > attentes);
     QCOMPARE(soulignesVisibles(), 2);
     QVERIFY(valeur().isEmpty());
     QVERIFY(visible(QStringLiteral("Forme3_0")));
@@ -936,7 +935,7 @@ void TestFeuille4::fermerPendantLEcriture()
     int appelsALaFermeture = -1;
     m_horloge->pendant = [&](double) {
         if (appelsALaFermeture < 0) {
-            appelsALaFermeture = m_horloge->appels;
+            appelsALaFermeture = m_horloge->appels();
             fenetre.close();
         }
     };
@@ -945,7 +944,7 @@ void TestFeuille4::fermerPendantLEcriture()
     QVERIFY(f);
     QTRY_VERIFY(!f->findChild<QTimer *>(QStringLiteral("Minuterie3"))->isActive());
     QCOMPARE(appelsALaFermeture, 1);
-    QCOMPARE(m_horloge->appels, 1);
+    QCOMPARE(m_horloge->appels(), 1);
     QVERIFY(!fenetre.isVisible());
     // The pupil was written as the lesson stood.
     QVERIFY(!s.aenregistrer);
