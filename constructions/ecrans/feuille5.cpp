@@ -271,10 +271,9 @@ void Feuille5::couleurMessage()
     const qint32 voulue = fondecran == blanc ? rouge : jaune;
     const qint32 lisible = contraste::accorderBGR(voulue, fondecran, contraste::texte);
     m_couleurmessage = lisible < 0 ? voulue : lisible;
-    const qint32 noirLisible = contraste::accorderBGR(noir, fondecran, contraste::texte);
     for (QLabel *e : findChildren<QLabel *>())
         if (e != m_etiquette4)
-            encre(e, noirLisible < 0 ? noir : noirLisible);
+            encreLisible(e, noir, fondecran);
     if (m_etat != Etat::reussite && m_etat != Etat::fin)
         encre(m_etiquette4, m_couleurmessage);
     else
