@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QTransform>
 
 #include <cmath>
 
@@ -42,6 +40,58 @@ void placerDecale(QWidget *w, double x, double y, double l, double h, int o)
     QRect r = rectEcran(x, y, l, h);
     r.translate(o, 0);
     w->setGeometry(r);
+}
+
+// Adds to trace the strokes of texte, digits and the signs + - x / =, written from its
+// baseline's left end at that height, in the seven segments of a calculator's display.
+void ecrireChiffres(QPainterPath &trace, const char *texte, QPointF depart, double hauteur)
+{
+    // The segments a (top) to g (middle) of each digit, a bit per segment.
+    static const unsigned char chiffres[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const double l = hauteur * 0.45;
+    const double m = hauteur / 2;
+    const auto trait = [&trace](QPointF a, QPointF b) {
+        trace.moveTo(a);
+        trace.lineTo(b);
+    };
+    for (const char *c = texte; *c; ++c) {
+        const double x = depart.x();
+        const double y = depart.y();
+        if (*c >= '0' && *c <= '9') {
+            const unsigned char s = chiffres[*c - '0'];
+            const QPointF hg(x, y - hauteur), hd(x + l, y - hauteur), mg(x, y - m), md(x + l, y - m), bg(x, y),
+                bd(x + l, y);
+            if (s & 0x01) trait(hg, hd);
+            if (s & 0x02) trait(hd, md);
+            if (s & 0x04) trait(md, bd);
+            if (s & 0x08) trait(bg, bd);
+            if (s & 0x10) trait(mg, bg);
+            if (s & 0x20) trait(hg, mg);
+            if (s & 0x40) trait(mg, md);
+        } else {
+            const QPointF centre(x + l / 2, y - m);
+            const double r = l / 2;
+            if (*c == '+' || *c == '-' || *c == '/')
+                trait(centre - QPointF(r, 0), centre + QPointF(r, 0));
+            if (*c == '+')
+                trait(centre - QPointF(0, r), centre + QPointF(0, r));
+            if (*c == 'x') {
+                trait(centre - QPointF(r, r), centre + QPointF(r, r));
+                trait(centre - QPointF(r, -r), centre + QPointF(r, -r));
+            }
+            if (*c == '/') {
+                // The two dots of the division sign: strokes so short that their round
+                // ends make them.
+                for (const double dy : {-r * 0.8, r * 0.8})
+                    trait(centre + QPointF(0, dy), centre + QPointF(0.01, dy));
+            }
+            if (*c == '=') {
+                trait(centre - QPointF(r, r / 2), centre + QPointF(r, -r / 2));
+                trait(centre - QPointF(r, -r / 2), centre + QPointF(r, r / 2));
+            }
+        }
+        depart.rx() += l * 1.45;
+    }
 }
 
 // The splash picture, painted straight onto the screen at whatever size the splash
@@ -73,7 +123,7 @@ depart::depart(QWidget *parent)
     m_dessin1 = new Affiche(this);
     m_dessin1->setObjectName(QStringLiteral("Dessin1"));
     decrireImage(m_dessin1, QStringLiteral("Affiche de Quendral"),
-                 QStringLiteral("Des nombres et des signes de calcul flottent dans un ciel bleu, au-dessus d'un "
+                 QStringLiteral("Des nombres et des signes de calcul, écrits comme sur une calculatrice, flottent dans un ciel bleu, au-dessus d'un "
                                 "tableau à points où la tortue a dessiné une maison, un escalier et une étoile."));
     m_etiquette5 = new QLabel(QStringLiteral("Quendral"), this);
     m_etiquette5->setObjectName(QStringLiteral("Etiquette5"));
@@ -208,6 +258,9 @@ void depart::ouvrirPrincipale(int premierecran)
     principale->ouvrir(premierecran);
     m_fini = true;
     close();
+    // The splash's window and its buffer, the size of the screen, go now rather than
+    // when the splash is deleted: the main window, painted next, needs a buffer as big.
+    destroy();
     emit termine();
 }
 
@@ -276,24 +329,18 @@ void depart::dessinerAffiche(QPainter &p, const QRect &zone)
                  << QPointF(l * (0.40 + 0.04 * i), h * (0.89 - 0.05 * i));
     p.drawPolyline(escalier);
 
-    // Numbers and operators floating in the sky, drawn as the outlines of the title's
-    // own font scaled to each size: one font for the whole splash, so that start-up
-    // loads no other font for them.
-    const char *signes[] = {"7", "+", "12", "÷", "3", "×", "25", "=", "%", "8", "−", "100"};
-    const QFont police = policeEcran(arial, 39, true);
-    const double taillepolice = std::max(1, QFontInfo(police).pixelSize());
-    p.setPen(Qt::NoPen);
+    // Numbers and operators floating in the sky, drawn in strokes as the digits of a
+    // calculator's display: the outlines of a font at these sizes took as long as the
+    // rest of the picture.
+    const char *signes[] = {"7", "+", "9", "x", "3", "/", "25", "=", "+", "8", "-", "100"};
     for (int i = 0; i < 12; ++i) {
         const double taille = static_cast<int>(h * (0.05 + 0.02 * (i % 3)));
         QPainterPath signe;
-        signe.addText(0, 0, police, QString::fromUtf8(signes[i]));
-        const double x = l * (0.04 + 0.075 * i);
-        const double y = h * (0.12 + 0.07 * ((i * 5) % 6));
-        QTransform t;
-        t.translate(x, y);
-        t.scale(taille / taillepolice, taille / taillepolice);
-        p.setBrush(QColor(255, 255, 255, 60 + 12 * (i % 5)));
-        p.drawPath(t.map(signe));
+        ecrireChiffres(signe, signes[i], QPointF(l * (0.04 + 0.075 * i), h * (0.12 + 0.07 * ((i * 5) % 6))), taille);
+        QPen plume(QColor(255, 255, 255, 60 + 12 * (i % 5)), std::max(2.0, taille / 8.0));
+        plume.setCapStyle(Qt::RoundCap);
+        plume.setJoinStyle(Qt::RoundJoin);
+        p.strokePath(signe, plume);
     }
 
     // The detective's magnifying glass.

@@ -111,6 +111,10 @@ void TestDepart::reglagesLusOuvrentLIdentification()
     ecran.show();
     QTRY_VERIFY(MDI1::instance());
     QVERIFY(MDI1::instance()->ecran(ecran::identification));
+    // The splash's window, and its buffer the size of the screen, are gone before the
+    // main window is painted.
+    QVERIFY(ecran.isHidden());
+    QVERIFY(!ecran.windowHandle());
     QCOMPARE(session().reglages.dossiereleves, QStringLiteral("C:\\ELEVES\\"));
     QCOMPARE(session().reglages.ponderation, 2);
     QCOMPARE(session().cheminacces, session().dossierdonnees + QStringLiteral("motpasse"));
