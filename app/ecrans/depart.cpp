@@ -256,6 +256,10 @@ void depart::ouvrirPrincipale(int premierecran)
         principale->setGeometry(e->availableGeometry());
     principale->showMaximized();
     principale->ouvrir(premierecran);
+    // Each control shown above asked to be repainted by an event of its own; taken
+    // now, the requests join the window's first paint. Left in the queue, they came
+    // after the window system's first expose, and the whole window was painted twice.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     m_fini = true;
     close();
     // The splash's window and its buffer, the size of the screen, go now rather than

@@ -21,6 +21,7 @@ private slots:
     void fichierManquant();
     void premiereFois();
     void reglagesLusOuvrentLIdentification();
+    void principalePeinteUneFois();
     void secondeCopieRemetLaPremiere();
     void disquetteALaRacine();
     void fichierDAccesSansCasse();
@@ -120,6 +121,32 @@ void TestDepart::reglagesLusOuvrentLIdentification()
     QCOMPARE(session().cheminacces, session().dossierdonnees + QStringLiteral("motpasse"));
     QVERIFY(session().facteurecran >= 1.0f && session().facteurecran <= 3.2f);
     QVERIFY(m_messages->boites().isEmpty());
+}
+
+// The main window and its first screen are painted once when they open, not a
+// second time for the repaint requests their controls made as they were shown.
+void TestDepart::principalePeinteUneFois()
+{
+    donnees();
+    m_dossier->ecrire(QStringLiteral("defaut"), "C:\\ELEVES\r-1 \r 0 \r01\r-1 \r 2 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    struct Peintures : QObject {
+        int principale = 0;
+        bool eventFilter(QObject *objet, QEvent *evenement) override
+        {
+            if (evenement->type() == QEvent::Paint && objet == MDI1::instance())
+                ++principale;
+            return false;
+        }
+    } peintures;
+    qApp->installEventFilter(&peintures);
+    depart ecran;
+    ecran.reglerAttente(0);
+    ecran.show();
+    QTRY_VERIFY(MDI1::instance());
+    QVERIFY(QTest::qWaitForWindowExposed(MDI1::instance()));
+    QTRY_VERIFY(peintures.principale > 0);
+    QTest::qWait(100);
+    QCOMPARE(peintures.principale, 1);
 }
 
 void TestDepart::secondeCopieRemetLaPremiere()
