@@ -14,6 +14,7 @@
 #include "session/fin.h"
 #include "shell/ecrans/accessibilite.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/forme.h"
 #include "shell/ecrans/mdi1.h"
 
 #include <QApplication>
@@ -129,8 +130,7 @@ depart::depart(QWidget *parent)
     m_etiquette5->setObjectName(QStringLiteral("Etiquette5"));
     m_etiquette5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_etiquette5->setAttribute(Qt::WA_TranslucentBackground);
-    m_forme1 = new QFrame(this);
-    m_forme1->setObjectName(QStringLiteral("Forme1"));
+    m_forme1 = new Forme(this, QStringLiteral("Forme1"), 0xC0C0C0, 1, 0x606060);
     m_forme1->hide();
     m_etiquette1 = new QLabel(this);
     m_etiquette1->setObjectName(QStringLiteral("Etiquette1"));
@@ -180,9 +180,7 @@ void depart::premiereMoitie()
     m_etiquette5->setFont(policeEcran(arial, 39, true));
     encre(m_etiquette5, 0x00FFFF);
     placerDecale(m_forme1, 2280, 3480, 5052, 2208, o);
-    m_forme1->setStyleSheet(QStringLiteral("QFrame#Forme1 { background-color: #c0c0c0; border: 1px solid #606060;"
-                                           " border-radius: %1px; }")
-                                .arg(pixels(240)));
+    m_forme1->arrondir(pixels(240));
     placerDecale(m_etiquette1, 2400, 3720, 4572, 1332, o);
     m_etiquette1->setFont(policeEcran(arial, 9, true));
     placerDecale(m_commande1, 4200, 5100, 1335, 375, o);

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-class QFrame;
+class Forme;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -43,7 +43,7 @@ private:
 
     QWidget *m_dessin1 = nullptr;
     QLabel *m_etiquette5 = nullptr;
-    QFrame *m_forme1 = nullptr;
+    Forme *m_forme1 = nullptr;
     QLabel *m_etiquette1 = nullptr;
     QPushButton *m_commande1 = nullptr;
     QTimer *m_minuterie1 = nullptr;

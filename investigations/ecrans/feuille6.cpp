@@ -11,6 +11,7 @@
 #include "shell/ecrans/cercle.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/forme.h"
 #include "shell/ecrans/ecouter.h"
 
 #include <QFontMetricsF>
@@ -72,12 +73,7 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QFont &police, qint
 
 QFrame *forme(QWidget *parent, const QString &nom, qint32 couleur, qint32 bord, double epaisseur)
 {
-    auto *f = new QFrame(parent);
-    f->setObjectName(nom);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border: %3px solid %4; }")
-                         .arg(nom, couleurBGR(couleur).name())
-                         .arg(std::max(1, pixels(epaisseur)))
-                         .arg(couleurBGR(bord).name()));
+    QFrame *f = Forme::encadree(parent, nom, couleur, bord, epaisseur);
     f->hide();
     return f;
 }

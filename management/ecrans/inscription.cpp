@@ -107,6 +107,7 @@ inscription::inscription(QWidget *parent)
     m_mode = std::clamp(s.modeecran, 0, 3);
     m_decalage = m_mode == 2 ? 2600 : (m_mode == 3 ? 1400 : 0);
     echelonner(this);
+    cochesAEchelle(this);
     fond(this, 0xC0C000);
     construire();
     s.ecrancourant = ecran::inscription;

@@ -54,6 +54,7 @@ parametre::parametre(QWidget *parent)
     setObjectName(QStringLiteral("parametre"));
     setWindowTitle(QStringLiteral("paramètre"));
     echelonner(this);
+    cochesAEchelle(this);
     fond(this, 0xE0FFFF);
     construire();
     m_premiere = session().modeecran == -99;

@@ -13,6 +13,7 @@
 #include "shell/ecrans/cercle.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/forme.h"
 #include "shell/ecrans/ecouter.h"
 
 #include <QFontMetricsF>
@@ -93,17 +94,6 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QFont &police, qint
     return e;
 }
 
-QFrame *forme(QWidget *parent, const QString &nom, qint32 couleur, qint32 bord, double epaisseur)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(nom);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border: %3px solid %4; }")
-                         .arg(nom, couleurBGR(couleur).name())
-                         .arg(std::max(1, pixels(epaisseur)))
-                         .arg(couleurBGR(bord).name()));
-    return f;
-}
-
 QPushButton *bouton(QWidget *parent, const QString &nom, const QString &texte, const QFont &police)
 {
     auto *b = new QPushButton(texte, parent);
@@ -155,7 +145,7 @@ void Feuille4::construire()
     // the right (to y 2450); the band of the instruction, the estimation question
     // and the blue and red boxes (2500 to 3560); the calculator's panel below.
     // The light-green panel of the problem's text.
-    m_forme1_0 = forme(m_page, QStringLiteral("Forme1_0"), 0xC0FFC0, 0x000000, 15);
+    m_forme1_0 = Forme::encadree(m_page, QStringLiteral("Forme1_0"), 0xC0FFC0, 0x000000, 15);
     placer(m_forme1_0, 120, 150, 6380, 2300);
 
     // The twenty circles, five a row, with their numbers.
@@ -182,9 +172,9 @@ void Feuille4::construire()
     // Under the circles, clear of the text panel's right border (6500).
     placer(m_etiquette3_1, 6600, 2440);
 
-    m_forme3_0 = forme(m_page, QStringLiteral("Forme3_0"), 0x800000, 0xFFFFFF, 30);
+    m_forme3_0 = Forme::encadree(m_page, QStringLiteral("Forme3_0"), 0x800000, 0xFFFFFF, 30);
     m_forme3_0->hide();
-    m_forme3_1 = forme(m_page, QStringLiteral("Forme3_1"), rougeavis, 0xFFFFFF, 30);
+    m_forme3_1 = Forme::encadree(m_page, QStringLiteral("Forme3_1"), rougeavis, 0xFFFFFF, 30);
     m_forme3_1->hide();
 
     construireCalculatrice();
@@ -310,12 +300,12 @@ QString Feuille4::texteDuMoment() const
 
 void Feuille4::construireCalculatrice()
 {
-    m_forme2_1 = forme(m_page, QStringLiteral("Forme2_1"), 0x404040, 0x404040, 15);
+    m_forme2_1 = Forme::encadree(m_page, QStringLiteral("Forme2_1"), 0x404040, 0x404040, 15);
     placer(m_forme2_1, 240, 3640, 9300, 2400);
-    m_forme1_1 = forme(m_page, QStringLiteral("Forme1_1"), 0xC0C0C0, 0x000000, 15);
+    m_forme1_1 = Forme::encadree(m_page, QStringLiteral("Forme1_1"), 0xC0C0C0, 0x000000, 15);
     placer(m_forme1_1, 180, 3580, 9300, 2400);
 
-    m_image1 = forme(m_page, QStringLiteral("Image1"), 0xFFFFFF, 0x000000, 15);
+    m_image1 = Forme::encadree(m_page, QStringLiteral("Image1"), 0xFFFFFF, 0x000000, 15);
     placer(m_image1, 300, 3700, 7020, 2220);
     m_image1->installEventFilter(this);
     m_image1->setAccessibleName(QStringLiteral("Ruban de la calculatrice"));

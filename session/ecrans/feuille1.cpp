@@ -12,6 +12,7 @@
 #include "shell/ecrans/accessibilite.h"
 #include "shell/ecrans/champfiltre.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/forme.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -19,33 +20,48 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
 
 const QString arial = QStringLiteral("Arial");
 
-// A frame of the card: red, with its caption in yellow. The red is a little darker
-// and the caption's yellow lighter than pure red and yellow-brown, only as far as a
-// reader needs: yellow on it reads at 4.5 to 1, the white text at 4.8.
+// A frame of the card: red, with a darker border and its caption in yellow at the top
+// left inside it. The red is a little darker and the caption's yellow lighter than
+// pure red and yellow-brown, only as far as a reader needs: yellow on it reads at 4.5
+// to 1, the white text at 4.8. The frame paints itself, as the shapes do
+// (shell/ecrans/forme.h), without a style sheet.
+class Cadre final : public QGroupBox {
+public:
+    Cadre(const QString &legende, QWidget *parent) : QGroupBox(legende, parent)
+    {
+        setAttribute(Qt::WA_StyledBackground);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(0xE5, 0x00, 0x00));
+        p.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        constexpr int bord = 2;
+        p.fillRect(rect(), QColor(0x80, 0x00, 0x00));
+        p.fillRect(rect().adjusted(bord, bord, -bord, -bord), palette().color(QPalette::Window));
+        const QRect legende = rect().adjusted(bord + pixels(120), bord + pixels(45), -bord, -bord);
+        style()->drawItemText(&p, legende, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), title(), QPalette::WindowText);
+    }
+};
+
 QGroupBox *cadre(QWidget *parent, const QString &nom, const QString &legende)
 {
-    auto *c = new QGroupBox(legende, parent);
+    auto *c = new Cadre(legende, parent);
     c->setObjectName(nom);
-    // The caption sits inside the red frame, in yellow; the palette's text colour
-    // says so too, without reaching the frame's buttons.
-    c->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: #e50000; border: 2px solid #800000;"
-                                    " padding-top: %2px; }"
-                                    "QGroupBox#%1::title { color: #ffff00; subcontrol-origin: padding;"
-                                    " subcontrol-position: top left; left: %3px; top: %4px; }")
-                         .arg(nom)
-                         .arg(pixels(150))
-                         .arg(pixels(120))
-                         .arg(pixels(45)));
-    QPalette p = c->palette();
-    p.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
-    c->setPalette(p);
     c->setFont(policeEcran(arial, 9, true));
     c->hide();
     return c;
@@ -88,12 +104,7 @@ Feuille1::Feuille1(QWidget *parent)
 void Feuille1::construire()
 {
     QWidget *page = pagecentree(this);
-    m_forme1 = new QFrame(page);
-    m_forme1->setObjectName(QStringLiteral("Forme1"));
-    m_forme1->setStyleSheet(QStringLiteral("QFrame#Forme1 { background-color: #c0c0c0; border: %1px solid black;"
-                                           " border-radius: %2px; }")
-                                .arg(std::max(1, pixels(45)))
-                                .arg(pixels(300)));
+    m_forme1 = new Forme(page, QStringLiteral("Forme1"), 0xC0C0C0, std::max(1, pixels(45)), 0x000000, pixels(300));
     placer(m_forme1, 1920, 600, 5655, 3855);
 
     m_etiquette2[3] = etiquette(page, QStringLiteral("etiquette2_3"), QStringLiteral("Fiche d'identification"), 12);
@@ -133,7 +144,9 @@ void Feuille1::construire()
         m_etiquette2[static_cast<size_t>(legendes[i])]->setBuddy(m_eleve[static_cast<size_t>(i)]);
     }
     fond(m_eleve[0], 0xC0C0C0);
-    m_eleve[0]->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
+    QPalette grise = m_eleve[0]->palette();
+    grise.setColor(QPalette::Base, couleurBGR(0xC0C0C0));
+    m_eleve[0]->setPalette(grise);
 
     m_commande1 = bouton(page, QStringLiteral("Commande1"), QStringLiteral("&OK"), 12);
     placer(m_commande1, 3480, 3600, 855, 495);

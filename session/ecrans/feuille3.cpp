@@ -9,6 +9,7 @@
 #include "session/sequenceur.h"
 #include "shell/ecrans/cochesactivites.h"
 #include "shell/ecrans/echelonner.h"
+#include "shell/ecrans/forme.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -41,6 +42,7 @@ Feuille3::Feuille3(QWidget *parent)
     etatsession &s = session();
     s.coderetour = 0;
     echelonner(this);
+    cochesAEchelle(this);
     fond(this, 0xC0C0C0);
     s.ecrancourant = ecran::choixlecons;
     declarermenus({{Menu::bilan, EtatMenu::inactif},
@@ -66,11 +68,7 @@ void Feuille3::construire()
 {
     QWidget *page = pagecentree(this);
 
-    m_forme1 = new QFrame(page);
-    m_forme1->setObjectName(QStringLiteral("Forme1"));
-    m_forme1->setStyleSheet(QStringLiteral("QFrame#Forme1 { background-color: %1; border-radius: %2px; }")
-                                .arg(couleurBGR(0x0000C0).name())
-                                .arg(pixels(240)));
+    m_forme1 = new Forme(page, QStringLiteral("Forme1"), 0x0000C0, 0, 0x000000, pixels(240));
     placer(m_forme1, 120, 240, 6615, 6255);
 
     m_etiquette1 = new QLabel(QStringLiteral("Choisir une ou plusieurs leçons."), page);

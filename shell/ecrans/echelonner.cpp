@@ -129,7 +129,10 @@ void encre(QWidget *w, qint32 bgr)
 void echelonner(QWidget *ecran, double largeurDesign, double hauteurDesign)
 {
     ecran->setGeometry(rectEcran(0, 0, largeurDesign, hauteurDesign));
-    // The boxes of check and option buttons grow with the screen like their captions.
+}
+
+void cochesAEchelle(QWidget *ecran)
+{
     const int cote = pixels(195);
     ecran->setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")
                              .arg(cote));

@@ -51,6 +51,10 @@ void encre(QWidget *w, qint32 bgr);
 // A main child screen's load: its design size scaled, put at the top left of the
 // main window's inner area.
 void echelonner(QWidget *ecran, double largeurDesign = 9600, double hauteurDesign = 6645);
+// The boxes of a screen's check and option buttons grow with the screen like their
+// captions. Only the screens that hold such buttons call it: it takes a style sheet,
+// and a style sheet makes every control of the screen slower to show.
+void cochesAEchelle(QWidget *ecran);
 
 // The design page of a screen: a transparent child of the screen's design size, in
 // which the controls take their scaled places. The screen itself fills the main

@@ -72,6 +72,7 @@ motpasse::motpasse(QWidget *parent)
     // screen.
     installerEntreeBouton();
     echelonner(this);
+    cochesAEchelle(this);
     fond(this, 0xC0C0C0);
     construire();
     navigation().titre(QStringLiteral("QUENDRAL -- Modifier le mot de passe"));

@@ -18,6 +18,7 @@
 #include "problems/ecrans/feuille4.h"
 #include "shell/ecrans/cadrefocus.h"
 #include "shell/ecrans/cercle.h"
+#include "shell/ecrans/echelonner.h"
 #include "shell/ecrans/ecranactivite.h"
 #include "app/ecrans/assemblage.h"
 #include "shell/ecrans/mdi1.h"
@@ -34,12 +35,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QtTest/QtTest>
 
 namespace {
@@ -192,6 +196,25 @@ void verifierContrastes(const QWidget *racine, Fautes &fautes)
         if (!l->isVisible() || !l->isEnabled())
             continue;
         juger(l, l->palette().color(QPalette::Text), l->palette().color(QPalette::Base));
+    }
+}
+
+// Check and option buttons: their boxes grow with the screen like their captions.
+void verifierCoches(const QWidget *racine, Fautes &fautes)
+{
+    for (const QAbstractButton *b : racine->findChildren<QAbstractButton *>()) {
+        const bool coche = qobject_cast<const QCheckBox *>(b);
+        if (!b->isVisible() || (!coche && !qobject_cast<const QRadioButton *>(b)))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect boite = b->style()->subElementRect(
+            coche ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, b);
+        if (boite.width() != pixels(195))
+            fautes.ajouter(QStringLiteral("case de %1 pixels au lieu de %2 : %3")
+                               .arg(boite.width())
+                               .arg(pixels(195))
+                               .arg(chemin(b)));
     }
 }
 
@@ -352,6 +375,7 @@ void TestAccessibilite::ecran()
     parcourir(QAccessible::queryAccessibleInterface(m_fenetre.data()), fautes);
     verifierImages(m_fenetre.data(), fautes);
     verifierContrastes(m_fenetre->centralWidget(), fautes);
+    verifierCoches(m_fenetre->centralWidget(), fautes);
     fautes.liste.removeDuplicates();
     QVERIFY2(fautes.liste.isEmpty(), qPrintable(QLatin1Char('\n') + fautes.liste.join(QLatin1Char('\n'))));
 }
