@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
@@ -98,10 +97,7 @@ int programme(const OptionsProgramme &options)
         QObject::connect(ecran, &depart::termine, qApp,
                          [quand = options.premierEcranAffiche] { quandAffichee(quand); });
     ecran->setAttribute(Qt::WA_DeleteOnClose);
-    // Without a window manager "maximised" means nothing: cover the screen ourselves.
-    if (const QScreen *e = QGuiApplication::primaryScreen())
-        ecran->setGeometry(e->geometry());
-    ecran->showMaximized();
+    ecran->montrerDansPrincipale();
     const int code = QApplication::exec();
     installerParole(nullptr);
     installerImprimante(nullptr);

@@ -23,6 +23,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -246,13 +248,52 @@ void depart::continuer()
     ouvrirPrincipale(ecran::parametres);
 }
 
-void depart::ouvrirPrincipale(int premierecran)
+namespace {
+
+MDI1 *nouvellePrincipale()
 {
     auto *principale = new MDI1(assemblage());
     principale->setAttribute(Qt::WA_DeleteOnClose);
     if (const QScreen *e = QGuiApplication::primaryScreen())
         principale->setGeometry(e->availableGeometry());
+    return principale;
+}
+
+} // namespace
+
+void depart::montrerDansPrincipale()
+{
+    MDI1 *principale = nouvellePrincipale();
+    principale->menuBar()->hide();
+    setParent(principale);
+    setGeometry(principale->rect());
+    // The splash follows the window's size (maximised by the window system).
+    principale->installEventFilter(this);
+    show();
+    raise();
     principale->showMaximized();
+}
+
+bool depart::eventFilter(QObject *objet, QEvent *e)
+{
+    if (objet == parentWidget() && e->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(objet, e);
+}
+
+void depart::ouvrirPrincipale(int premierecran)
+{
+    auto *principale = qobject_cast<MDI1 *>(parentWidget());
+    if (principale) {
+        principale->removeEventFilter(this);
+        principale->menuBar()->show();
+        // The inner area takes its place under the menu bar before the screen is
+        // sized to it.
+        principale->layout()->activate();
+    } else {
+        principale = nouvellePrincipale();
+        principale->showMaximized();
+    }
     principale->ouvrir(premierecran);
     // Each control shown above asked to be repainted by an event of its own; taken
     // now, the requests join the window's first paint. Left in the queue, they came
@@ -260,9 +301,16 @@ void depart::ouvrirPrincipale(int premierecran)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     m_fini = true;
     close();
-    // The splash's window and its buffer, the size of the screen, go now rather than
-    // when the splash is deleted: the main window, painted next, needs a buffer as big.
-    destroy();
+    if (isWindow()) {
+        // Shown on its own, the splash's window and its buffer, the size of the
+        // screen, go now rather than when the splash is deleted: the main window,
+        // painted next, needs a buffer as big.
+        destroy();
+    } else {
+        // Hidden, it leaves the main window now: deleted later inside it, it would
+        // have the whole window painted a second time.
+        setParent(nullptr);
+    }
     emit termine();
 }
 

@@ -21,6 +21,13 @@ public:
     void reglerAttente(int millisecondes) { m_attente = millisecondes; }
     // True when the first half of start-up failed and the program must end.
     bool echoue() const { return m_echec; }
+    // Shows the splash in the main window's place, as the program does: the main
+    // window is made now, its menu bar hidden, and the splash covers it until the
+    // second half of start-up opens the first screen in it. One window and one
+    // window buffer serve both, where a splash window of its own cost a second
+    // window the size of the screen, painted and dropped at once. Shown on its
+    // own instead (show()), the splash opens the main window when it is done.
+    void montrerDansPrincipale();
 
     // The splash picture, drawn by the program.
     static void dessinerAffiche(QPainter &p, const QRect &zone);
@@ -31,6 +38,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *objet, QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:

@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest/QtTest>
 
@@ -21,6 +23,7 @@ private slots:
     void fichierManquant();
     void premiereFois();
     void reglagesLusOuvrentLIdentification();
+    void dansLaPrincipale();
     void principalePeinteUneFois();
     void secondeCopieRemetLaPremiere();
     void disquetteALaRacine();
@@ -123,30 +126,62 @@ void TestDepart::reglagesLusOuvrentLIdentification()
     QVERIFY(m_messages->boites().isEmpty());
 }
 
-// The main window and its first screen are painted once when they open, not a
-// second time for the repaint requests their controls made as they were shown.
+// As the program shows it, the splash covers the main window, whose menu bar is
+// hidden, then gives it its first screen, laid under the menu bar, and goes.
+void TestDepart::dansLaPrincipale()
+{
+    donnees();
+    m_dossier->ecrire(QStringLiteral("defaut"), "C:\\ELEVES\r-1 \r 0 \r01\r-1 \r 2 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    QPointer<depart> ecran = new depart;
+    ecran->setAttribute(Qt::WA_DeleteOnClose);
+    ecran->reglerAttente(300);
+    ecran->montrerDansPrincipale();
+    MDI1 *principale = MDI1::instance();
+    QVERIFY(principale);
+    QVERIFY(QTest::qWaitForWindowExposed(principale));
+    QCOMPARE(ecran->window(), principale);
+    QVERIFY(principale->menuBar()->isHidden());
+    QCOMPARE(ecran->geometry(), principale->rect());
+    QVERIFY(!principale->ecran(ecran::identification));
+    // The main window grows (the window system maximises it): the splash with it.
+    principale->resize(principale->size() + QSize(40, 30));
+    QTRY_COMPARE(ecran->geometry(), principale->rect());
+    QTRY_VERIFY(principale->ecran(ecran::identification));
+    QVERIFY(principale->menuBar()->isVisible());
+    QCOMPARE(principale->ecran(ecran::identification)->geometry(), principale->zone()->rect());
+    QCOMPARE(principale->zone()->geometry().top(), principale->menuBar()->geometry().bottom() + 1);
+    QTRY_VERIFY(!ecran);
+}
+
+// The main window and its first screen are painted whole once when they open, not
+// a second time for the repaint requests their controls made as they were shown.
 void TestDepart::principalePeinteUneFois()
 {
     donnees();
     m_dossier->ecrire(QStringLiteral("defaut"), "C:\\ELEVES\r-1 \r 0 \r01\r-1 \r 2 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
     struct Peintures : QObject {
-        int principale = 0;
+        int fois = 0;
         bool eventFilter(QObject *objet, QEvent *evenement) override
         {
-            if (evenement->type() == QEvent::Paint && objet == MDI1::instance())
-                ++principale;
+            // A paint of the whole screen (the focus ring, shown once the screen has
+            // the focus, repaints its own small place).
+            if (evenement->type() == QEvent::Paint && MDI1::instance()
+                && objet == MDI1::instance()->ecran(ecran::identification)
+                && static_cast<QPaintEvent *>(evenement)->rect() == static_cast<QWidget *>(objet)->rect())
+                ++fois;
             return false;
         }
     } peintures;
     qApp->installEventFilter(&peintures);
-    depart ecran;
-    ecran.reglerAttente(0);
-    ecran.show();
-    QTRY_VERIFY(MDI1::instance());
+    auto *ecran = new depart;
+    ecran->setAttribute(Qt::WA_DeleteOnClose);
+    ecran->reglerAttente(200);
+    ecran->montrerDansPrincipale();
     QVERIFY(QTest::qWaitForWindowExposed(MDI1::instance()));
-    QTRY_VERIFY(peintures.principale > 0);
+    QTRY_VERIFY(MDI1::instance()->ecran(ecran::identification));
+    QTRY_VERIFY(peintures.fois > 0);
     QTest::qWait(100);
-    QCOMPARE(peintures.principale, 1);
+    QCOMPARE(peintures.fois, 1);
 }
 
 void TestDepart::secondeCopieRemetLaPremiere()
