@@ -45,56 +45,54 @@ void placerDecale(QWidget *w, double x, double y, double l, double h, int o)
     w->setGeometry(r);
 }
 
-// Adds to trace the strokes of texte, digits and the signs + - x / =, written from its
-// baseline's left end at that height, in the seven segments of a calculator's display.
-void ecrireChiffres(QPainterPath &trace, const char *texte, QPointF depart, double hauteur)
+// The bars of texte, digits and the signs + - x / =, written from its baseline's left
+// end at that height in the seven segments of a calculator's display, with the gaps
+// between segments such a display has. Every bar is an upright rectangle: filled as
+// such, none of them goes through the shape rasteriser. The two strokes of x are
+// added to croix.
+QList<QRectF> ecrireChiffres(const char *texte, QPointF depart, double hauteur, QPainterPath &croix)
 {
     // The segments a (top) to g (middle) of each digit, a bit per segment.
     static const unsigned char chiffres[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    const double l = hauteur * 0.45;
+    const double l = hauteur * 0.5;
+    const double e = std::max(2.0, hauteur / 10.0);
     const double m = hauteur / 2;
-    const auto trait = [&trace](QPointF a, QPointF b) {
-        trace.moveTo(a);
-        trace.lineTo(b);
-    };
+    QList<QRectF> barres;
     for (const char *c = texte; *c; ++c) {
         const double x = depart.x();
         const double y = depart.y();
         if (*c >= '0' && *c <= '9') {
             const unsigned char s = chiffres[*c - '0'];
-            const QPointF hg(x, y - hauteur), hd(x + l, y - hauteur), mg(x, y - m), md(x + l, y - m), bg(x, y),
-                bd(x + l, y);
-            if (s & 0x01) trait(hg, hd);
-            if (s & 0x02) trait(hd, md);
-            if (s & 0x04) trait(md, bd);
-            if (s & 0x08) trait(bg, bd);
-            if (s & 0x10) trait(mg, bg);
-            if (s & 0x20) trait(hg, mg);
-            if (s & 0x40) trait(mg, md);
+            const double haut = m - 1.5 * e; // an upright segment, between its ends' gaps
+            if (s & 0x01) barres << QRectF(x + e, y - hauteur, l - 2 * e, e);
+            if (s & 0x02) barres << QRectF(x + l - e, y - hauteur + e, e, haut);
+            if (s & 0x04) barres << QRectF(x + l - e, y - m + e / 2, e, haut);
+            if (s & 0x08) barres << QRectF(x + e, y - e, l - 2 * e, e);
+            if (s & 0x10) barres << QRectF(x, y - m + e / 2, e, haut);
+            if (s & 0x20) barres << QRectF(x, y - hauteur + e, e, haut);
+            if (s & 0x40) barres << QRectF(x + e, y - m - e / 2, l - 2 * e, e);
         } else {
-            const QPointF centre(x + l / 2, y - m);
+            const double cx = x + l / 2;
+            const double cy = y - m;
             const double r = l / 2;
             if (*c == '+' || *c == '-' || *c == '/')
-                trait(centre - QPointF(r, 0), centre + QPointF(r, 0));
+                barres << QRectF(cx - r, cy - e / 2, 2 * r, e);
             if (*c == '+')
-                trait(centre - QPointF(0, r), centre + QPointF(0, r));
+                barres << QRectF(cx - e / 2, cy - r, e, r - e / 2) << QRectF(cx - e / 2, cy + e / 2, e, r - e / 2);
+            if (*c == '/')
+                barres << QRectF(cx - e / 2, cy - r * 0.8 - e / 2, e, e) << QRectF(cx - e / 2, cy + r * 0.8 - e / 2, e, e);
+            if (*c == '=')
+                barres << QRectF(cx - r, cy - r / 2 - e / 2, 2 * r, e) << QRectF(cx - r, cy + r / 2 - e / 2, 2 * r, e);
             if (*c == 'x') {
-                trait(centre - QPointF(r, r), centre + QPointF(r, r));
-                trait(centre - QPointF(r, -r), centre + QPointF(r, -r));
-            }
-            if (*c == '/') {
-                // The two dots of the division sign: strokes so short that their round
-                // ends make them.
-                for (const double dy : {-r * 0.8, r * 0.8})
-                    trait(centre + QPointF(0, dy), centre + QPointF(0.01, dy));
-            }
-            if (*c == '=') {
-                trait(centre - QPointF(r, r / 2), centre + QPointF(r, -r / 2));
-                trait(centre - QPointF(r, -r / 2), centre + QPointF(r, r / 2));
+                croix.moveTo(cx - r * 0.8, cy - r * 0.8);
+                croix.lineTo(cx + r * 0.8, cy + r * 0.8);
+                croix.moveTo(cx - r * 0.8, cy + r * 0.8);
+                croix.lineTo(cx + r * 0.8, cy - r * 0.8);
             }
         }
-        depart.rx() += l * 1.45;
+        depart.rx() += l * 1.3;
     }
+    return barres;
 }
 
 // The splash picture, painted straight onto the screen at whatever size the splash
@@ -379,18 +377,19 @@ void depart::dessinerAffiche(QPainter &p, const QRect &zone)
                  << QPointF(l * (0.40 + 0.04 * i), h * (0.89 - 0.05 * i));
     p.drawPolyline(escalier);
 
-    // Numbers and operators floating in the sky, drawn in strokes as the digits of a
-    // calculator's display: the outlines of a font at these sizes took as long as the
-    // rest of the picture.
+    // Numbers and operators floating in the sky, in the bars of a calculator's display:
+    // the outlines of a font at these sizes took as long as the rest of the picture.
     const char *signes[] = {"7", "+", "9", "x", "3", "/", "25", "=", "+", "8", "-", "100"};
     for (int i = 0; i < 12; ++i) {
         const double taille = static_cast<int>(h * (0.05 + 0.02 * (i % 3)));
-        QPainterPath signe;
-        ecrireChiffres(signe, signes[i], QPointF(l * (0.04 + 0.075 * i), h * (0.12 + 0.07 * ((i * 5) % 6))), taille);
-        QPen plume(QColor(255, 255, 255, 60 + 12 * (i % 5)), std::max(2.0, taille / 8.0));
-        plume.setCapStyle(Qt::RoundCap);
-        plume.setJoinStyle(Qt::RoundJoin);
-        p.strokePath(signe, plume);
+        const QColor blanc(255, 255, 255, 60 + 12 * (i % 5));
+        QPainterPath croix;
+        for (const QRectF &barre :
+             ecrireChiffres(signes[i], QPointF(l * (0.04 + 0.075 * i), h * (0.12 + 0.07 * ((i * 5) % 6))), taille,
+                            croix))
+            p.fillRect(barre, blanc);
+        if (!croix.isEmpty())
+            p.strokePath(croix, QPen(blanc, std::max(2.0, taille / 10.0), Qt::SolidLine, Qt::FlatCap));
     }
 
     // The detective's magnifying glass.
