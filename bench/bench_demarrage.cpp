@@ -45,10 +45,12 @@ void BM_demarrage(benchmark::State &etat)
     const DossierBanc d({QStringLiteral("*")});
     preparer(d);
     for (auto _ : etat) {
-        depart ecran;
-        ecran.reglerAttente(0);
-        ecran.show();
-        while (!MDI1::instance() || !MDI1::instance()->ecran(ecran::identification))
+        // As the program shows it: in the main window's place.
+        auto *ecran = new depart;
+        ecran->setAttribute(Qt::WA_DeleteOnClose);
+        ecran->reglerAttente(0);
+        ecran->montrerDansPrincipale();
+        while (!MDI1::instance()->ecran(ecran::identification))
             QCoreApplication::processEvents();
         etat.PauseTiming();
         etat.counters["memoire_Kio"] = memoireresidente();
