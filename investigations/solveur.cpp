@@ -450,10 +450,6 @@ int tentative(const std::bitset<54> &lignes, bool releve, int basse, int haute, 
     return 0;
 }
 
-} // namespace
-
-namespace {
-
 // The place of the lowest bit set of a number that is not 0.
 int plusbasbit(unsigned long long v)
 {

@@ -104,7 +104,7 @@ Feuille1::Feuille1(QWidget *parent)
 void Feuille1::construire()
 {
     QWidget *page = pagecentree(this);
-    m_forme1 = new Forme(page, QStringLiteral("Forme1"), 0xC0C0C0, std::max(1, pixels(45)), 0x000000, pixels(300));
+    m_forme1 = Forme::encadree(page, QStringLiteral("Forme1"), 0xC0C0C0, 0x000000, 45, pixels(300));
     placer(m_forme1, 1920, 600, 5655, 3855);
 
     m_etiquette2[3] = etiquette(page, QStringLiteral("etiquette2_3"), QStringLiteral("Fiche d'identification"), 12);

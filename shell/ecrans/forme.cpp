@@ -11,20 +11,15 @@ Forme::Forme(QWidget *parent, const QString &nom, qint32 fond, int bord, qint32 
     // What tells the widgets that look for the colour under a control that this one
     // paints a background of its own.
     setAttribute(Qt::WA_StyledBackground);
-    changerFond(fond);
-}
-
-Forme *Forme::encadree(QWidget *parent, const QString &nom, qint32 fond, qint32 couleurbord, double epaisseur)
-{
-    return new Forme(parent, nom, fond, std::max(1, pixels(epaisseur)), couleurbord);
-}
-
-void Forme::changerFond(qint32 fond)
-{
     QPalette p = palette();
     p.setColor(QPalette::Window, couleurBGR(fond));
     setPalette(p);
-    update();
+}
+
+Forme *Forme::encadree(QWidget *parent, const QString &nom, qint32 fond, qint32 couleurbord, double epaisseur,
+                       int rayon)
+{
+    return new Forme(parent, nom, fond, std::max(1, pixels(epaisseur)), couleurbord, rayon);
 }
 
 void Forme::arrondir(int rayon)

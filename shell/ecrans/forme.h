@@ -14,11 +14,11 @@ public:
     Forme(QWidget *parent, const QString &nom, qint32 fond, int bord = 0, qint32 couleurbord = 0x000000,
           int rayon = 0);
 
-    // A rectangle with square corners whose border's width is given in design units
-    // (one pixel at least).
-    static Forme *encadree(QWidget *parent, const QString &nom, qint32 fond, qint32 couleurbord, double epaisseur);
+    // A rectangle whose border's width is given in design units (one pixel at least),
+    // its corners square or rounded (a radius in pixels).
+    static Forme *encadree(QWidget *parent, const QString &nom, qint32 fond, qint32 couleurbord, double epaisseur,
+                           int rayon = 0);
 
-    void changerFond(qint32 fond);
     // Rounds the corners (a radius in pixels) or squares them (0).
     void arrondir(int rayon);
 
